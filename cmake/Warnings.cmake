@@ -1,0 +1,12 @@
+# Warnings and sanitizers ride on interface targets, so each target opts in
+# and nothing leaks into the flags of other projects.
+add_library(quiz_warnings INTERFACE)
+target_compile_options(quiz_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+  -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
+
+if(QUIZ_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "quiz/window_ops.h"
+
+namespace quiz {
+
+// The folder below the current directory that holds the category files.
+inline constexpr std::string_view kCategoryFolder = "bestanden";
+
+struct TCategory {
+  TControl panel;
+  std::string_view caption;
+  std::string_view vragen;           // question file
+  std::string_view antwoorden;       // answers file
+  std::string_view antwoordsleutel;  // key file
+};
+
+inline constexpr std::array<TCategory, 3> kCategories{{
+    {TControl::Panel1, "Biologie", "vragen.txt", "antwoorden.txt", "antwoordsleutel.txt"},
+    {TControl::Panel2, "Psychopathologie", "vragenpsy.txt", "antwoordenpsy.txt",
+     "antwoordsleutelpsy.txt"},
+    {TControl::Panel3, "Programmeren", "vragenpro.txt", "antwoordenpro.txt",
+     "antwoordsleutelpro.txt"},
+}};
+
+inline std::string CategoryPath(std::string_view folder, std::string_view file) {
+  std::string path(folder);
+  path += '/';
+  path += file;
+  return path;
+}
+
+}  // namespace quiz

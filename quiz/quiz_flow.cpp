@@ -1,0 +1,106 @@
+#include "quiz/quiz_flow.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "quiz/answer_rules.h"
+#include "quiz/load_category.h"
+
+namespace quiz {
+
+namespace {
+
+// In the order the window hides them at creation.
+constexpr std::array kQuizControls{TControl::Label1, TControl::Label2,  TControl::Label4,
+                                   TControl::Label5, TControl::Button3, TControl::Button1,
+                                   TControl::Label3, TControl::Edit1};
+constexpr std::array kMenuControls{TControl::Panel1, TControl::Panel2, TControl::Panel3,
+                                   TControl::Label6};
+
+}  // namespace
+
+void TQuiz::FormCreate() {
+  for (TControl control : kQuizControls) window_.SetVisible(control, false);
+}
+
+void TQuiz::ShowQuizControls() {
+  for (TControl control : kMenuControls) window_.SetVisible(control, false);
+  for (TControl control : kQuizControls) window_.SetVisible(control, true);
+  inQuiz_ = true;
+}
+
+void TQuiz::ShowMenu() {
+  // All eight quiz controls go, so no answer can be given while no
+  // question is on display.
+  for (TControl control : kQuizControls) window_.SetVisible(control, false);
+  for (TControl control : kMenuControls) window_.SetVisible(control, true);
+  inQuiz_ = false;
+}
+
+void TQuiz::StartCategory(const TCategory& category) {
+  // Load first: a file that fails leaves the window, the counters and the
+  // table exactly as they were.
+  std::vector<TAllevragen> records = LoadCategory(category, folder_);
+  if (records.empty()) {
+    window_.ShowMessage(std::string(kNoQuestions));
+    return;
+  }
+  ShowQuizControls();
+  state_.VraagNummer = 1;
+  state_.AantalGoed = 0;
+  const auto count = static_cast<std::int32_t>(records.size());
+  for (std::int32_t slot = 1; slot <= count; ++slot) {
+    state_.Vragenlijst[slot] = std::move(records[static_cast<std::size_t>(slot - 1)]);
+  }
+  state_.AantalVragen = count;
+  state_.Positie = 1;
+  PresentQuestion(state_.Positie);
+}
+
+void TQuiz::PresentQuestion(std::int32_t slot) {
+  const TAllevragen& question = state_.Vragenlijst[slot];
+  window_.SetCaption(TControl::Label1, question.Vraag);
+  window_.SetCaption(TControl::Label2, TrimOption(question.AntwoordA));
+  window_.SetCaption(TControl::Label4, TrimOption(question.AntwoordB));
+  window_.SetCaption(TControl::Label5, TrimOption(question.AntwoordC));
+}
+
+void TQuiz::Button1Click() {
+  if (!inQuiz_) return;
+  const bool last = state_.VraagNummer == state_.AantalVragen;
+  state_.JuistAntwoord = state_.Vragenlijst[state_.Positie].Sleutel;
+  state_.GegevenAntwoord = window_.EditText();
+  window_.ClearEdit();
+  if (!IsValidAnswer(state_.GegevenAntwoord)) {
+    window_.ShowMessage(std::string(kInvalidAnswer));
+    return;
+  }
+  CheckAnswer(window_, state_.JuistAntwoord, state_.GegevenAntwoord, state_.AantalGoed);
+  if (!last) {
+    ++state_.Positie;
+    PresentQuestion(state_.Positie);
+    ++state_.VraagNummer;
+    return;
+  }
+  // The last question stays on display while the score box is up.
+  ++state_.VraagNummer;
+  ShowScore(window_, state_.AantalGoed, state_.VraagNummer - 1, kSuffixLastQuestion);
+  ShowMenu();
+  window_.ClearEdit();
+}
+
+void TQuiz::Button3Click() {
+  if (!inQuiz_) return;
+  ShowScore(window_, state_.AantalGoed, state_.VraagNummer - 1, kSuffixOtherQuiz);
+  ShowMenu();
+}
+
+void TQuiz::Button2Click() {
+  if (state_.VraagNummer != 0) {
+    ShowScore(window_, state_.AantalGoed, state_.VraagNummer - 1, kSuffixStop);
+  }
+  window_.Terminate();
+}
+
+}  // namespace quiz

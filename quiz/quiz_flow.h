@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "quiz/categories.h"
+#include "quiz/question_bank.h"
+#include "quiz/window_ops.h"
+
+namespace quiz {
+
+// Where a run stands. All zero or empty when the program starts.
+struct TQuizState {
+  TVragenlijst Vragenlijst;
+  std::int32_t VraagNummer = 0;   // question on display, from 1; 0 before any run
+  std::int32_t AantalGoed = 0;    // right answers in the run
+  std::int32_t AantalVragen = 0;  // records of the category on play
+  std::int32_t Positie = 0;       // slot of the question on display
+  std::string JuistAntwoord;      // key of the question last answered
+  std::string GegevenAntwoord;    // what the player typed for it
+};
+
+// The operations that the window's events run. One object lives as long as
+// the program; it changes the window only through TWindowOps. A category
+// file that cannot be read throws EInOutError out of the panel handlers,
+// with nothing changed.
+class TQuiz {
+ public:
+  explicit TQuiz(TWindowOps& window, std::string folder = std::string(kCategoryFolder))
+      : window_(window), folder_(std::move(folder)) {}
+
+  void FormCreate();
+  void Panel1Click() { StartCategory(kCategories[0]); }
+  void Panel2Click() { StartCategory(kCategories[1]); }
+  void Panel3Click() { StartCategory(kCategories[2]); }
+  void Button1Click();  // "Volgende vraag"
+  void Button2Click();  // "Stop"
+  void Button3Click();  // "Ander quiz kiezen"
+
+  void StartCategory(const TCategory& category);
+  void PresentQuestion(std::int32_t slot);
+
+  const TQuizState& State() const { return state_; }
+  // True while a question is on display, between a category start and the
+  // return to the menu.
+  bool InQuiz() const { return inQuiz_; }
+
+ private:
+  void ShowQuizControls();
+  void ShowMenu();
+
+  TWindowOps& window_;
+  std::string folder_;
+  TQuizState state_;
+  bool inQuiz_ = false;
+};
+
+}  // namespace quiz

@@ -1,0 +1,47 @@
+#include "category_dir.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "quiz/categories.h"
+
+namespace quiz::test {
+
+TCategoryDir::TCategoryDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "quizXXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  root_ = pattern;
+  folder_ = root_ / "bestanden";
+  std::filesystem::create_directory(folder_);
+}
+
+TCategoryDir::~TCategoryDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+void TCategoryDir::Write(std::string_view file, std::string_view bytes) const {
+  std::ofstream out(folder_ / file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write fixture");
+}
+
+void TCategoryDir::WriteBiologie(std::string_view vragen, std::string_view antwoorden,
+                                 std::string_view sleutel) const {
+  const TCategory& biologie = kCategories[0];
+  Write(biologie.vragen, vragen);
+  Write(biologie.antwoorden, antwoorden);
+  Write(biologie.antwoordsleutel, sleutel);
+}
+
+std::string AnswersLine(std::string_view a, std::string_view b, std::string_view c) {
+  std::string line(a);
+  line.resize(30, ' ');
+  line += b;
+  line.resize(60, ' ');
+  line += c;
+  return line;
+}
+
+}  // namespace quiz::test
