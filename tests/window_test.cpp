@@ -1,0 +1,260 @@
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+#include "app/error_report.h"
+#include "box_watcher.h"
+#include "category_dir.h"
+#include "ui/unit1.h"
+
+namespace quiz::test {
+
+using Close = TBoxWatcher::Close;
+using quiz::TControl;
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<TCategoryDir> dir_;
+  std::unique_ptr<ui::TForm1> form_;
+
+  // Three Biologie questions with keys b, a, c.
+  void WriteBiologie() {
+    dir_->WriteBiologie("Wat is een cel?\r\nWaar zit DNA?\r\nWat doet een enzym?\r\n",
+                        AnswersLine(" Een atoom", "De kleinste eenheid", "Een orgaan") + "\r\n" +
+                            AnswersLine("In de kern", "In het bloed", "In de huid") + "\r\n" +
+                            AnswersLine("Niets", "Het remt", "Het versnelt") + "\r\n",
+                        "b\r\na\r\nc\r\n");
+  }
+
+  void Open() {
+    form_ = std::make_unique<ui::TForm1>(
+        QStringLiteral("Kennis"),
+        [this](const std::exception& failure) {
+          app::ReportFailure(form_.get(), QStringLiteral("Kennis"), failure);
+        },
+        dir_->Folder());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  }
+
+  bool Shown(TControl control) const { return form_->Control(control)->isVisible(); }
+
+  void Answer(const QString& text) {
+    form_->Edit1->setText(text);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<TCategoryDir>();
+    WriteBiologie();
+    Open();
+  }
+  void cleanup() {
+    form_.reset();
+    dir_.reset();
+  }
+
+  void opensInTheMenuWithStopFocused() {
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Quiz"));
+    QCOMPARE(form_->frameGeometry().size(), QSize(870, 500));
+    for (TControl c : {TControl::Panel1, TControl::Panel2, TControl::Panel3, TControl::Label6,
+                       TControl::Button2}) {
+      QVERIFY2(Shown(c), ControlName(c));
+    }
+    for (TControl c : {TControl::Label1, TControl::Label2, TControl::Label3, TControl::Label4,
+                       TControl::Label5, TControl::Edit1, TControl::Button1, TControl::Button3}) {
+      QVERIFY2(!Shown(c), ControlName(c));
+    }
+    QCOMPARE(QApplication::focusWidget(), form_->Button2);
+    QVERIFY(!form_->horizontalScrollBar()->isVisible());
+    QCOMPARE(form_->Panel3->geometry(), QRect(152, 88, 113, 81));
+    QCOMPARE(form_->Button1->geometry(), QRect(304, 376, 241, 65));
+    QCOMPARE(form_->Edit1->geometry(), QRect(416, 328, 33, 21));
+    QCOMPARE(form_->Label6->pos(), QPoint(56, 24));
+  }
+
+  void playsAWholeRunWithMouseAndKeys() {
+    TBoxWatcher watcher;
+    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Wat is een cel?"));
+    QCOMPARE(form_->Label2->text(), QStringLiteral("Een atoom"));
+    QCOMPARE(form_->Label4->text(), QStringLiteral("De kleinste eenheid"));
+    QCOMPARE(form_->Label5->text(), QStringLiteral("Een orgaan"));
+    QVERIFY(!Shown(TControl::Panel1));
+    QVERIFY(Shown(TControl::Button3));
+
+    QTest::mouseClick(form_->Edit1, Qt::LeftButton);
+    QTest::keyClicks(form_->Edit1, QStringLiteral("b"));
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QCOMPARE(form_->Edit1->text(), QString());
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Waar zit DNA?"));
+    Answer(QStringLiteral("b"));
+    Answer(QStringLiteral("c"));
+    QCOMPARE(watcher.Texts(),
+             QStringList({"Dat is juist!", "Dit is helaas niet juist! Antwoord a is juist!",
+                          "Dat is juist!", "Jou score is 67 %!"}));
+    for (const TBoxWatcher::Box& box : watcher.boxes) {
+      QCOMPARE(box.title, QStringLiteral("Kennis"));
+      QVERIFY(!box.stopIcon);
+    }
+    QVERIFY(Shown(TControl::Panel1));
+    QVERIFY(!Shown(TControl::Button1));
+    QVERIFY(!Shown(TControl::Label1));
+  }
+
+  void boxesCloseEveryWay_data() {
+    QTest::addColumn<Close>("how");
+    QTest::newRow("OK") << Close::ClickOk;
+    QTest::newRow("Enter") << Close::Enter;
+    QTest::newRow("Esc") << Close::Escape;
+    QTest::newRow("close button") << Close::CloseButton;
+  }
+  void boxesCloseEveryWay() {
+    QFETCH(Close, how);
+    TBoxWatcher watcher(how);
+    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    Answer(QStringLiteral("B"));
+    Answer(QStringLiteral("b"));
+    QCOMPARE(watcher.Texts(), QStringList({"Vul a,b of c in!", "Dat is juist!"}));
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Waar zit DNA?"));
+  }
+
+  void failedCategoryShowsTheErrorBoxAndGoesOn() {
+    TBoxWatcher watcher;
+    std::remove(dir_->Path("antwoordsleutel.txt").c_str());
+    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    QCOMPARE(watcher.boxes.size(), std::size_t{2});
+    QCOMPARE(watcher.boxes[0].text, QStringLiteral("File not found."));
+    QCOMPARE(watcher.boxes[0].title, QStringLiteral("Kennis"));
+    QVERIFY(watcher.boxes[0].stopIcon);
+    QVERIFY(Shown(TControl::Panel1));
+    QVERIFY(!Shown(TControl::Label1));
+
+    WriteBiologie();
+    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Wat is een cel?"));
+  }
+
+  void enterInTheEntryBoxAnswersNothing() {
+    TBoxWatcher watcher;
+    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    QTest::mouseClick(form_->Edit1, Qt::LeftButton);
+    QTest::keyClicks(form_->Edit1, QStringLiteral("b"));
+    QTest::keyClick(form_->Edit1, Qt::Key_Return);
+    QTest::keyClick(form_->Edit1, Qt::Key_Escape);
+    QVERIFY(watcher.boxes.empty());
+    QCOMPARE(form_->Edit1->text(), QStringLiteral("b"));
+    // Tab order: entry box, "Ander quiz kiezen", "Volgende vraag", "Stop".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->Button3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->Button1);
+    QTest::keyClick(form_->Button1, Qt::Key_Return);
+    QCOMPARE(watcher.Texts(), QStringList({"Dat is juist!"}));
+    QTRY_COMPARE(QApplication::focusWidget(), form_->Button1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form_->Button2);
+  }
+
+  void panelStartsOnlyOnReleaseOverIt() {
+    QTest::mousePress(form_->Panel2, Qt::LeftButton);
+    QTest::mouseRelease(form_->Panel2, Qt::LeftButton, {}, QPoint(-40, 10));
+    QVERIFY(Shown(TControl::Panel2));
+    QTest::mouseClick(form_->Panel1, Qt::LeftButton, {}, QPoint(2, 2));  // on the bevel
+    QVERIFY(!Shown(TControl::Panel1));
+  }
+
+  void labelsSizeToTheirText_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty is one blank") << ""
+                                        << " ";
+    QTest::newRow("& underlines") << "Kat & hond"
+                                  << "Kat  hond";
+    QTest::newRow("&& shows one &") << "A&&B"
+                                    << "A&B";
+    QTest::newRow("blanks kept") << "  twee  "
+                                 << "  twee  ";
+  }
+  void labelsSizeToTheirText() {
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    form_->Label2->SetCaption(caption);
+    const QFontMetrics metrics(form_->Label2->font());
+    // Measuring with and without mnemonics may round apart by a pixel.
+    QVERIFY2(qAbs(form_->Label2->width() - metrics.horizontalAdvance(shown)) <= 1,
+             qPrintable(QString::number(form_->Label2->width())));
+    QCOMPARE(form_->Label2->height(), metrics.height());
+    QCOMPARE(form_->Label2->pos(), QPoint(80, 144));
+  }
+
+  void labelsExpandTabs() {
+    form_->Label2->SetCaption(QStringLiteral("a b"));
+    const int blank = form_->Label2->width();
+    form_->Label2->SetCaption(QStringLiteral("a\tb"));
+    QVERIFY(form_->Label2->width() > blank + 40);
+  }
+
+  void wideQuestionBringsTheScrollBar() {
+    dir_->WriteBiologie(std::string(200, 'W') + "\r\nKort?\r\n", "x\r\ny\r\n", "a\r\nb\r\n");
+    TBoxWatcher watcher;
+    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    QTRY_VERIFY(form_->horizontalScrollBar()->isVisible());
+    Answer(QStringLiteral("a"));
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Kort?"));
+    QTRY_VERIFY(!form_->horizontalScrollBar()->isVisible());
+  }
+
+  void windows1252TextReachesTheScreen() {
+    dir_->WriteBiologie("Wat kost \x80 1?\r\n", "\xE9\xE9n\r\n", "a\r\n");
+    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    QCOMPARE(form_->Label1->text(), QStringLiteral("Wat kost \u20ac 1?"));
+    QCOMPARE(form_->Label2->text(), QStringLiteral("\u00e9\u00e9n"));
+  }
+
+  void screenReadersCanPlay() {
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(form_->Panel1);
+    QVERIFY(panel != nullptr);
+    QCOMPARE(panel->role(), QAccessible::Button);
+    QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Biologie"));
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(form_->Edit1);
+    QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("Typ hier je antwoord in!!!"));
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form_->Label6);
+    QVERIFY(label->text(QAccessible::Name).startsWith(QStringLiteral("Kies \u00e9\u00e9n")));
+    panel->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!Shown(TControl::Panel1));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form_->Label1)->text(QAccessible::Name),
+             QStringLiteral("Wat is een cel?"));
+  }
+
+  void stopAndCloseEndTheProgram() {
+    TBoxWatcher watcher;
+    QTimer::singleShot(0, form_.get(),
+                       [this] { QTest::mouseClick(form_->Button2, Qt::LeftButton); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(watcher.boxes.empty());
+
+    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(watcher.boxes.empty());  // closing reports no score
+
+    form_->show();
+    QTimer::singleShot(0, form_.get(),
+                       [this] { QTest::mouseClick(form_->Button2, Qt::LeftButton); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(watcher.Texts(), QStringList({"Jou score is 0%"}));
+  }
+};
+
+}  // namespace quiz::test
+
+QTEST_MAIN(quiz::test::WindowTest)
+#include "window_test.moc"

@@ -1,0 +1,44 @@
+#include "ui/tlabel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace ui {
+
+namespace {
+
+constexpr int kTextFlags =
+    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs | Qt::TextShowMnemonic;
+
+}  // namespace
+
+TLabel::TLabel(QWidget* parent, const QColor& colour, const QFont& font, const QString& text)
+    : QLabel(parent) {
+  // Plain text: a question that happens to look like HTML stays as written.
+  setTextFormat(Qt::PlainText);
+  setFont(font);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colour);
+  setPalette(colours);
+  SetCaption(text);
+}
+
+void TLabel::SetCaption(const QString& text) {
+  setText(text);
+  resize(TextSize());
+}
+
+QSize TLabel::TextSize() const {
+  const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
+  const QFontMetrics metrics(font());
+  return {metrics.size(kTextFlags, measured).width(), metrics.height()};
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(rect(), kTextFlags, text());
+}
+
+}  // namespace ui

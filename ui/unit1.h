@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "quiz/quiz_flow.h"
+#include "quiz/window_ops.h"
+#include "ui/tlabel.h"
+#include "ui/tpanel.h"
+
+namespace ui {
+
+// Shows a failure that escaped an event handler; the game then goes on.
+using TFailureReport = std::function<void(const std::exception&)>;
+
+// The game's one window. It lays out the controls, turns their events into
+// the quiz's operations and carries out the quiz's window operations.
+class TForm1 : public QScrollArea, public quiz::TWindowOps {
+  Q_OBJECT
+
+ public:
+  // `title` captions the message boxes; `folder` holds the category files.
+  TForm1(QString title, TFailureReport report,
+         std::string folder = std::string(quiz::kCategoryFolder));
+
+  // The window operations.
+  void SetVisible(quiz::TControl control, bool visible) override;
+  void SetCaption(quiz::TControl label, const std::string& text) override;
+  std::string EditText() override;
+  void ClearEdit() override;
+  void ShowMessage(const std::string& text) override;
+  void Terminate() override;
+
+  QWidget* Control(quiz::TControl control) const;
+  const quiz::TQuiz& Quiz() const { return quiz_; }
+
+  QPushButton* Button1;
+  QPushButton* Button2;
+  TLabel* Label1;
+  TLabel* Label2;
+  QLineEdit* Edit1;
+  TLabel* Label3;
+  TLabel* Label4;
+  TLabel* Label5;
+  TLabel* Label6;
+  TPanel* Panel1;
+  TPanel* Panel2;
+  TPanel* Panel3;
+  QPushButton* Button3;
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void Button1Click();
+  void Button2Click();
+  void Panel1Click();
+  void Panel2Click();
+  void Panel3Click();
+  void FormCreate();
+  void Button3Click();
+
+  // Runs one handler; a failure ends it there and goes to the report.
+  void Handle(void (quiz::TQuiz::*operation)());
+  // The scroll range follows the visible controls.
+  void UpdateScrollRange();
+  // Sizes the client area so that the frame's outside measures 870 by 500.
+  void FitOuterSize();
+
+  QWidget* canvas_;
+  QString title_;
+  TFailureReport report_;
+  quiz::TQuiz quiz_;
+  bool outerSizeFitted_ = false;
+};
+
+}  // namespace ui
