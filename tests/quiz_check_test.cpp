@@ -1,0 +1,201 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+#include <filesystem>
+
+#include "category_dir.h"
+
+using quiz::test::AnswersLine;
+using quiz::test::TCategoryDir;
+
+namespace {
+
+struct Run {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+Run QuizCheck(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(QUIZ_CHECK_PATH), arguments);
+  process.waitForFinished(30000);
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Writes one small, clean category under each of the three file sets.
+void WriteCleanCategories(const TCategoryDir& dir) {
+  for (const char* suffix : {"", "psy", "pro"}) {
+    const std::string s(suffix);
+    dir.Write("vragen" + s + ".txt", "Vraag een?\r\nVraag twee?\r\n");
+    dir.Write("antwoorden" + s + ".txt", AnswersLine("Ja", "Nee", "Misschien") + "\r\n" +
+                                             AnswersLine("Rood", "Groen", "Blauw") + "\r\n");
+    dir.Write("antwoordsleutel" + s + ".txt", "a\r\nc\r\n");
+  }
+}
+
+}  // namespace
+
+class QuizCheckTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanFolderPassesWithExitZero() {
+    TCategoryDir dir;
+    WriteCleanCategories(dir);
+    const Run run = QuizCheck({QString::fromStdString(dir.Folder())});
+    QCOMPARE(run.out, QStringLiteral("Biologie: 2 vragen\nPsychopathologie: 2 vragen\n"
+                                     "Programmeren: 2 vragen\n"));
+    QCOMPARE(run.status, 0);
+  }
+
+  void authoringFaultsAreNamedByFileAndLine() {
+    TCategoryDir dir;
+    WriteCleanCategories(dir);
+    const std::string cut30(30, 'x');
+    dir.Write("vragen.txt",
+              "\xEF\xBB\xBFVraag 1\r\nVraag\t2\r\nVraag 3\r\nVraag\r4\r\n"
+              "Vraag 5 \x81\r\nVraag 6\r\nVraag 7\r\n");
+    dir.Write("antwoorden.txt", AnswersLine("Ja", "Nee", "Soms") + "\r\n" + cut30 + "yyy\r\n" +
+                                    AnswersLine("Ja", "   ", "Soms") + "\r\n" +
+                                    AnswersLine("Ja", "Nee", "Soms") + "\r\n" +
+                                    AnswersLine("Ja", "Nee", "Soms") + "\r\n" +
+                                    AnswersLine("Ja", "Nee", "Soms") + "\r\n");
+    dir.Write("antwoordsleutel.txt", "a \r\nA\r\nb\r\nc\r\n\r\nb\r\nc\r\n\x1a");
+    const Run run = QuizCheck({QString::fromStdString(dir.Folder())});
+    const QString v = QString::fromStdString(dir.Path("vragen.txt"));
+    const QString a = QString::fromStdString(dir.Path("antwoorden.txt"));
+    const QString k = QString::fromStdString(dir.Path("antwoordsleutel.txt"));
+    const QStringList expected = {
+        "Biologie: 6 vragen",
+        "  " + v + ":1: begint met een byte-order mark (UTF-8?); de game toont die als tekens",
+        "  " + v + ":2: stuurteken <tab> in de tekst",
+        "  " + v + ":4: losse carriage return (CR zonder LF); de game laat hem weg",
+        "  " + v + ":5: byte 0x81 heeft geen teken in Windows-1252",
+        "  " + v +
+            ":7: regel 7 wordt nooit gelezen (de kortste van de drie bestanden heeft 6 "
+            "regels)",
+        "  " + a + ":2: optie a lijkt afgekapt: kolom 30 en 31 zijn geen spatie",
+        "  " + a + ":2: optie c is leeg",
+        "  " + a + ":3: optie b is leeg",
+        "  " + k +
+            ":1: sleutel \"a<spatie>\" is niet precies a, b of c; geen antwoord kan goed "
+            "zijn",
+        "  " + k + ":2: sleutel \"A\" is niet precies a, b of c; geen antwoord kan goed zijn",
+        "  " + k + ":5: sleutel \"\" is niet precies a, b of c; geen antwoord kan goed zijn",
+        "  " + k +
+            ":7: regel 7 wordt nooit gelezen (de kortste van de drie bestanden heeft 6 "
+            "regels)",
+        "Psychopathologie: 2 vragen",
+        "Programmeren: 2 vragen",
+        ""};
+    QCOMPARE(run.out.split('\n'), expected);
+    QCOMPARE(run.status, 1);
+  }
+
+  void ctrlZInsideTheDataIsReported() {
+    TCategoryDir dir;
+    WriteCleanCategories(dir);
+    dir.Write("vragenpro.txt", "Vraag een?\r\nVraag\x1a twee?\r\n");
+    const Run run = QuizCheck({QString::fromStdString(dir.Folder())});
+    QVERIFY2(run.out.contains(QString::fromStdString(dir.Path("vragenpro.txt")) +
+                              ":2: Ctrl-Z midden in de gegevens; de game leest daarna niets meer"),
+             qPrintable(run.out));
+    QCOMPARE(run.status, 1);
+  }
+
+  void linesPastTheHundredthAreNamed() {
+    TCategoryDir dir;
+    WriteCleanCategories(dir);
+    std::string vragen, antwoorden, sleutel;
+    for (int i = 1; i <= 103; ++i) {
+      vragen += "Vraag?\r\n";
+      antwoorden += AnswersLine("Ja", "Nee", "Soms") + "\r\n";
+      sleutel += "a\r\n";
+    }
+    dir.Write("vragenpsy.txt", vragen);
+    dir.Write("antwoordenpsy.txt", antwoorden);
+    dir.Write("antwoordsleutelpsy.txt", sleutel + "b\r\n");
+    const Run run = QuizCheck({QString::fromStdString(dir.Folder())});
+    QVERIFY2(
+        run.out.contains(
+            "Psychopathologie: 100 vragen\n  " + QString::fromStdString(dir.Path("vragenpsy.txt")) +
+            ":101: regels 101 tot en met 103 worden nooit gelezen (de game leest hoogstens "
+            "100 vragen)\n"),
+        qPrintable(run.out));
+    QVERIFY(run.out.contains(QString::fromStdString(dir.Path("antwoordsleutelpsy.txt")) +
+                             ":101: regels 101 tot en met 104 worden nooit gelezen"));
+    QCOMPARE(run.status, 1);
+  }
+
+  void unloadableCategoriesGiveExitTwo() {
+    TCategoryDir dir;
+    WriteCleanCategories(dir);
+    std::filesystem::remove(dir.Path("antwoordsleutelpsy.txt"));
+    Run run = QuizCheck({QString::fromStdString(dir.Folder())});
+    QVERIFY(run.out.contains(
+        QStringLiteral("Psychopathologie: kan niet geladen worden: File not found (code 2)\n")));
+    QCOMPARE(run.status, 2);
+
+    run = QuizCheck({QString::fromStdString(dir.Path("nergens"))});
+    QCOMPARE(run.out.count(QStringLiteral("kan niet geladen worden: Invalid filename (code 3)")),
+             3);
+    QCOMPARE(run.status, 2);
+  }
+
+  void wrongArgumentsGiveUsageAndExitTwo_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("unknown option") << QStringList{"--bogus"};
+    QTest::newRow("two folders") << QStringList{"a", "b"};
+  }
+  void wrongArgumentsGiveUsageAndExitTwo() {
+    QFETCH(QStringList, arguments);
+    const Run run = QuizCheck(arguments);
+    QVERIFY(run.err.contains(QStringLiteral("gebruik: quiz-check [--json] [FOLDER]")));
+    QCOMPARE(run.status, 2);
+  }
+
+  void jsonGivesEveryFieldAsLoaded() {
+    TCategoryDir dir;
+    WriteCleanCategories(dir);
+    dir.Write("vragen.txt", "Kost \x80 5?\r\n");
+    dir.Write("antwoorden.txt", AnswersLine(" \xE9\xE9n", "\x81", "drie ") + "\r\n");
+    dir.Write("antwoordsleutel.txt", "b\r\n");
+    std::filesystem::remove(dir.Path("vragenpro.txt"));
+    const Run run = QuizCheck({QStringLiteral("--json"), QString::fromStdString(dir.Folder())});
+    QCOMPARE(run.status, 2);
+    const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(root["folder"].toString(), QString::fromStdString(dir.Folder()));
+    const QJsonArray categories = root["categories"].toArray();
+    QCOMPARE(categories.size(), 3);
+
+    const QJsonObject bio = categories[0].toObject();
+    QCOMPARE(bio["caption"].toString(), QStringLiteral("Biologie"));
+    QCOMPARE(bio["files"].toArray()[2].toString(),
+             QString::fromStdString(dir.Path("antwoordsleutel.txt")));
+    QVERIFY(bio["error"].isNull());
+    const QJsonObject record = bio["records"].toArray()[0].toObject();
+    QCOMPARE(record["vraag"].toString(), QStringLiteral("Kost \u20ac 5?"));
+    QCOMPARE(record["antwoordA"].toString(),
+             QStringLiteral(" \u00e9\u00e9n") + QString(26, QLatin1Char(' ')));
+    QCOMPARE(record["antwoordB"].toString(), QStringLiteral("\u0081") + QString(29, ' '));
+    QCOMPARE(record["antwoordC"].toString(), QStringLiteral("drie "));
+    QCOMPARE(record["sleutel"].toString(), QStringLiteral("b"));
+    const QJsonObject warning = bio["warnings"].toArray()[0].toObject();
+    QCOMPARE(warning["line"].toInt(), 1);
+    QCOMPARE(warning["message"].toString(),
+             QStringLiteral("byte 0x81 heeft geen teken in Windows-1252"));
+
+    const QJsonObject pro = categories[2].toObject();
+    QCOMPARE(pro["caption"].toString(), QStringLiteral("Programmeren"));
+    QCOMPARE(pro["error"].toObject()["code"].toInt(), 2);
+    QCOMPARE(pro["error"].toObject()["message"].toString(), QStringLiteral("File not found"));
+    QVERIFY(pro["records"].toArray().isEmpty());
+  }
+};
+
+QTEST_GUILESS_MAIN(QuizCheckTest)
+#include "quiz_check_test.moc"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quiz/categories.h"
+#include "quiz/question_bank.h"
+
+namespace quiz_check {
+
+struct TWarning {
+  std::string file;  // path of the file, as given
+  int line = 0;      // from 1
+  std::string message;
+};
+
+struct TLoadError {
+  int code = 0;
+  std::string message;  // as the game words it
+};
+
+// What the game makes of one category, and what its author should look at.
+struct TCategoryCheck {
+  std::string caption;
+  std::vector<std::string> files;  // question, answers and key file
+  std::optional<TLoadError> error;
+  std::vector<quiz::TAllevragen> records;  // empty when error is set
+  std::vector<TWarning> warnings;
+};
+
+// Loads a category with the game's own loader and looks for authoring faults.
+TCategoryCheck CheckCategory(const quiz::TCategory& category, std::string_view folder);
+
+// A byte string with its invisible characters spelled out, for warnings:
+// "a " becomes "a<spatie>", a tab "<tab>", other control bytes "<0x01>".
+std::string Visible(std::string_view text);
+
+}  // namespace quiz_check
