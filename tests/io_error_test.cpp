@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -84,14 +85,22 @@ TEST(LoadCategoryFailure, TooManyOpenFiles) {
   rlimit tight = saved;
   tight.rlim_cur = 3;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
-  std::string failure;
+  std::exception_ptr failure;
   try {
     LoadCategory(kCategories[0], dir.Folder());
-  } catch (const EInOutError& error) {
-    failure = error.what();
+  } catch (const EInOutError&) {
+    failure = std::current_exception();
   }
+  // Look at the failure only with the limit lifted: the sanitizers' own
+  // checks need files too.
   setrlimit(RLIMIT_NOFILE, &saved);
-  EXPECT_EQ(failure, "Too many open files");
+  ASSERT_TRUE(failure);
+  try {
+    std::rethrow_exception(failure);
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Code(), kTooManyOpenFiles);
+    EXPECT_STREQ(error.what(), "Too many open files");
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <random>
+#include <string>
 
 #include "app/error_report.h"
 #include "box_watcher.h"
@@ -217,6 +219,25 @@ class WindowTest : public QObject {
     QTest::mouseClick(form_->Panel1, Qt::LeftButton);
     QCOMPARE(form_->Label1->text(), QStringLiteral("Wat kost \u20ac 1?"));
     QCOMPARE(form_->Label2->text(), QStringLiteral("\u00e9\u00e9n"));
+  }
+
+  void hostileCategoryPlaysThroughTheWindow() {
+    // Random bytes with NULs, undefined Windows-1252 bytes and "&"s, no Ctrl-Z.
+    std::mt19937 random(5);
+    std::string bytes[3];
+    for (std::string& file : bytes) {
+      for (int i = 0; i < 30000; ++i) {
+        const auto byte = static_cast<char>(random() & 0xFF);
+        file += byte == '\x1a' ? '&' : byte;
+      }
+    }
+    dir_->WriteBiologie(bytes[0], bytes[1], bytes[2]);
+    TBoxWatcher watcher;
+    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    for (int i = 0; i < 100 && form_->Button1->isVisible(); ++i) Answer(QStringLiteral("a"));
+    QVERIFY(Shown(TControl::Panel1));
+    QCOMPARE(watcher.boxes.size(), std::size_t{101});
+    QVERIFY(watcher.boxes.back().text.startsWith(QStringLiteral("Jou score is ")));
   }
 
   void screenReadersCanPlay() {
