@@ -3,7 +3,10 @@
 add_library(quiz_warnings INTERFACE)
 target_compile_options(quiz_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
-  -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
+  -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
+  # GCC 12 at -O3 flags std::string concatenation with a bogus overlap
+  # (GCC bug 105329).
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>>:-Wno-restrict>)
 
 if(QUIZ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all

@@ -1,8 +1,14 @@
 #include "quiz/text_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <utility>
@@ -18,6 +24,30 @@ constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
 constexpr char kCtrlZ = '\x1a';
 
+// The first LF, CR or Ctrl-Z in [begin, end), or end. Lines run to
+// megabytes, so this is the loader's inner loop: sixteen bytes a step where
+// the processor allows.
+const char* FindLineSpecial(const char* begin, const char* end) {
+  const char* p = begin;
+#ifdef __SSE2__
+  const __m128i lineFeed = _mm_set1_epi8(kLineFeed);
+  const __m128i carriageReturn = _mm_set1_epi8(kCarriageReturn);
+  const __m128i ctrlZ = _mm_set1_epi8(kCtrlZ);
+  for (; end - p >= 16; p += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hits = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(block, lineFeed), _mm_cmpeq_epi8(block, carriageReturn)),
+        _mm_cmpeq_epi8(block, ctrlZ));
+    const int mask = _mm_movemask_epi8(hits);
+    if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+  }
+#endif
+  for (; p < end; ++p) {
+    if (*p == kLineFeed || *p == kCarriageReturn || *p == kCtrlZ) return p;
+  }
+  return end;
+}
+
 }  // namespace
 
 TTextReader::TTextReader(std::string path) : path_(std::move(path)) {}
@@ -31,7 +61,15 @@ void TTextReader::Open() {
   // stall the game; regular files ignore the flag.
   fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd_ < 0) throw EInOutError(OpenErrorCode(errno, path_));
-  buffer_.resize(kBufferSize);
+  // A small file needs no large buffer; the buffer is not cleared, only
+  // ever filled by read().
+  struct stat info {};
+  std::size_t size = kBufferSize;
+  if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
+    size = std::clamp<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, 1, kBufferSize);
+  }
+  buffer_ = std::make_unique_for_overwrite<char[]>(size);
+  capacity_ = size;
 }
 
 int TTextReader::Peek() {
@@ -39,7 +77,7 @@ int TTextReader::Peek() {
   if (pos_ == end_) {
     ssize_t got = 0;
     do {
-      got = ::read(fd_, buffer_.data(), buffer_.size());
+      got = ::read(fd_, buffer_.get(), capacity_);
     } while (got < 0 && errno == EINTR);
     if (got < 0) {
       if (errno == EAGAIN) {  // an empty pipe: nothing more to come now
@@ -70,16 +108,15 @@ std::size_t TTextReader::AppendLine(std::string& out, std::size_t limit) {
   while (taken < limit) {
     const int next = Peek();
     if (next < 0 || next == kLineFeed) break;
-    // Copy a run of plain characters at once; stop at anything special.
-    std::size_t run = pos_;
-    while (run < end_ && taken < limit) {
-      const char c = buffer_[run];
-      if (c == kLineFeed || c == kCarriageReturn || c == kCtrlZ) break;
-      ++run;
-      ++taken;
-    }
-    out.append(buffer_.data() + pos_, run - pos_);
-    pos_ = run;
+    // Copy a run of plain characters at once; it ends at anything special
+    // or at the limit, and holds no CR, so every byte of it counts.
+    const char* begin = buffer_.get() + pos_;
+    const std::size_t room = std::min(end_ - pos_, limit - taken);
+    const char* stop = FindLineSpecial(begin, begin + room);
+    const auto run = static_cast<std::size_t>(stop - begin);
+    out.append(begin, run);
+    taken += run;
+    pos_ += run;
     if (pos_ < end_ && buffer_[pos_] == kCarriageReturn) ++pos_;
   }
   return taken;
