@@ -8,8 +8,15 @@
 #include "app/kennisquiz.xpm"
 #include "ui/unit1.h"
 
+#ifdef QUIZ_STARTUP_PROBE
+#include "bench/first_paint_probe.h"
+#endif
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+#ifdef QUIZ_STARTUP_PROBE
+  bench::TFirstPaintProbe::Install();  // the start-up benchmark's build quits after one paint
+#endif
   QApplication::setWindowIcon(QIcon(QPixmap(kennisquiz_xpm)));
   QGuiApplication::setDesktopFileName(QStringLiteral("kennisquiz"));
   const QString title = app::ApplicationTitle(QCoreApplication::applicationFilePath());

@@ -63,8 +63,7 @@ std::vector<TAllevragen> PlainLoad(const quiz::fuzz::TCategoryBytes& files) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const quiz::fuzz::TScratchFolder folder;
-  const auto files =
-      quiz::fuzz::SplitCategory({reinterpret_cast<const char*>(data), size});
+  const auto files = quiz::fuzz::SplitCategory({reinterpret_cast<const char*>(data), size});
   const quiz::TCategory& category = quiz::kCategories[0];
   folder.Write(category.vragen, files.vragen);
   folder.Write(category.antwoorden, files.antwoorden);

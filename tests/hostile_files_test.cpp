@@ -88,7 +88,8 @@ TEST(HostileFiles, LoadOrFailCleanly) {
          dir.WriteBiologie(std::string(50 << 20, 'x') + "\r\n", "o\r\n", "a\r\n");
        },
        "1 records"},
-      {"NUL bytes", [](const TCategoryDir& dir) {
+      {"NUL bytes",
+       [](const TCategoryDir& dir) {
          dir.WriteBiologie(std::string(5, '\0'), std::string(100, '\0'), std::string(1, '\0'));
        },
        "1 records"},
@@ -106,13 +107,13 @@ TEST(HostileFiles, LoadOrFailCleanly) {
        "100 records"},
       {"byte-order marks",
        [](const TCategoryDir& dir) {
-         dir.WriteBiologie("\xEF\xBB\xBFv\r\n", "\xEF\xBB\xBFo\r\n", "\xEF\xBB\xBF" "a\r\n");
+         dir.WriteBiologie("\xEF\xBB\xBFv\r\n", "\xEF\xBB\xBFo\r\n",
+                           "\xEF\xBB\xBF"
+                           "a\r\n");
        },
        "1 records"},
       {"CR-only line ends",
-       [](const TCategoryDir& dir) {
-         dir.WriteBiologie("een\rtwee\rdrie\r", "o\rp\r", "a\rb\r");
-       },
+       [](const TCategoryDir& dir) { dir.WriteBiologie("een\rtwee\rdrie\r", "o\rp\r", "a\rb\r"); },
        "1 records"},
   };
   for (const HostileCase& test : cases) {
@@ -170,9 +171,9 @@ TEST(HostileFiles, UnreadableFileIsAccessDenied) {
     return;
   }
   // Root reads everything: try as the unprivileged user "nobody" instead.
-  std::filesystem::permissions(std::filesystem::path(dir.Folder()).parent_path(),
-                               std::filesystem::perms::owner_all |
-                                   std::filesystem::perms::others_exec);
+  std::filesystem::permissions(
+      std::filesystem::path(dir.Folder()).parent_path(),
+      std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
   std::filesystem::permissions(dir.Folder(), std::filesystem::perms::owner_all |
                                                  std::filesystem::perms::others_read |
                                                  std::filesystem::perms::others_exec);
