@@ -1,11 +1,5 @@
 #include "fuzz_input.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
-
 namespace quiz::fuzz {
 
 TCategoryBytes SplitCategory(std::string_view input) {
@@ -17,27 +11,6 @@ TCategoryBytes SplitCategory(std::string_view input) {
   const std::size_t two = (rest.size() - one) * second / 255;
   return {std::string(rest.substr(0, one)), std::string(rest.substr(one, two)),
           std::string(rest.substr(one + two))};
-}
-
-TScratchFolder::TScratchFolder() {
-  const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-  std::string pattern = std::string(base) + "/quizfuzzXXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TScratchFolder::~TScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-void TScratchFolder::Write(std::string_view file, std::string_view bytes) const {
-  std::ofstream out(path_ + "/" + std::string(file), std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-void TScratchFolder::Remove(std::string_view file) const {
-  std::remove((path_ + "/" + std::string(file)).c_str());
 }
 
 }  // namespace quiz::fuzz

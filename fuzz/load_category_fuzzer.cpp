@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "category_dir.h"
 #include "fuzz_input.h"
 #include "quiz/load_category.h"
 
@@ -62,14 +63,14 @@ std::vector<TAllevragen> PlainLoad(const quiz::fuzz::TCategoryBytes& files) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const quiz::fuzz::TScratchFolder folder;
+  static const quiz::test::TCategoryDir folder;  // TMPDIR=/dev/shm speeds it up
   const auto files = quiz::fuzz::SplitCategory({reinterpret_cast<const char*>(data), size});
   const quiz::TCategory& category = quiz::kCategories[0];
   folder.Write(category.vragen, files.vragen);
   folder.Write(category.antwoorden, files.antwoorden);
   folder.Write(category.antwoordsleutel, files.sleutel);
 
-  const std::vector<TAllevragen> loaded = quiz::LoadCategory(category, folder.Path());
+  const std::vector<TAllevragen> loaded = quiz::LoadCategory(category, folder.Folder());
   if (loaded != PlainLoad(files)) std::abort();
   for (const TAllevragen& record : loaded) {
     if (record.AntwoordA.size() > 30 || record.AntwoordB.size() > 30) std::abort();

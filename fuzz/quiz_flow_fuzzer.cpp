@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "category_dir.h"
 #include "fake_window.h"
 #include "fuzz_input.h"
 #include "quiz/io_error.h"
@@ -25,7 +26,7 @@ constexpr std::array kTyped = {"a", "b", "c", "", "A", "a ", " b", "ab", "\x1a",
 
 // Biologie gets the fuzzed files; Programmeren the first half of each;
 // Psychopathologie has no key file, so it always fails.
-void WriteCategories(const quiz::fuzz::TScratchFolder& folder,
+void WriteCategories(const quiz::test::TCategoryDir& folder,
                      const quiz::fuzz::TCategoryBytes& files) {
   const quiz::TCategory& bio = quiz::kCategories[0];
   folder.Write(bio.vragen, files.vragen);
@@ -62,7 +63,7 @@ void CheckState(const quiz::TQuiz& quiz, const quiz::test::TFakeWindow& window,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const quiz::fuzz::TScratchFolder folder;
+  static const quiz::test::TCategoryDir folder;  // TMPDIR=/dev/shm speeds it up
   std::string_view input(reinterpret_cast<const char*>(data), size);
   // The first byte says how many bytes at the end are events.
   const std::size_t events = input.empty() ? 0 : static_cast<unsigned char>(input[0]);
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteCategories(folder, quiz::fuzz::SplitCategory(input));
 
   quiz::test::TFakeWindow window;
-  quiz::TQuiz quiz(window, folder.Path());
+  quiz::TQuiz quiz(window, folder.Folder());
   quiz.FormCreate();
   std::vector<quiz::TAllevragen> category;
   for (const char move : moves) {
@@ -85,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
           quiz.StartCategory(chosen);
           if (quiz.InQuiz() && window.messages.empty()) {
-            category = quiz::LoadCategory(chosen, folder.Path());
+            category = quiz::LoadCategory(chosen, folder.Folder());
           }
         } catch (const quiz::EInOutError&) {
           Check(byte % 8 == 1);

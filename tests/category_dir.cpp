@@ -27,6 +27,11 @@ void TCategoryDir::Write(std::string_view file, std::string_view bytes) const {
   if (!out) throw std::runtime_error("cannot write fixture");
 }
 
+void TCategoryDir::Remove(std::string_view file) const {
+  std::error_code ignored;
+  std::filesystem::remove(folder_ / file, ignored);
+}
+
 void TCategoryDir::WriteBiologie(std::string_view vragen, std::string_view antwoorden,
                                  std::string_view sleutel) const {
   const TCategory& biologie = kCategories[0];

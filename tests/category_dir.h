@@ -19,6 +19,7 @@ class TCategoryDir {
   std::string Path(std::string_view file) const { return (folder_ / file).string(); }
   // Writes `bytes` to `file` in the folder, byte for byte.
   void Write(std::string_view file, std::string_view bytes) const;
+  void Remove(std::string_view file) const;
   // Writes the three files of the first category (Biologie).
   void WriteBiologie(std::string_view vragen, std::string_view antwoorden,
                      std::string_view sleutel) const;
