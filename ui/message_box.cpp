@@ -72,7 +72,6 @@ void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, 
 
   auto* ok = new QPushButton(QStringLiteral("OK"), &box);
   ok->setDefault(true);
-  ok->setIcon(QIcon());
   QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
 
   auto* layout = new QVBoxLayout(&box);
