@@ -27,9 +27,16 @@ inline constexpr std::array<TCategory, 3> kCategories{{
      "antwoordsleutelpro.txt"},
 }};
 
+// Windows writes the category paths as "bestanden\vragen.txt".
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
 inline std::string CategoryPath(std::string_view folder, std::string_view file) {
   std::string path(folder);
-  path += '/';
+  path += kPathSeparator;
   path += file;
   return path;
 }

@@ -18,19 +18,16 @@ std::string IoErrorMessage(int code);
 // A category file that could not be opened or read.
 class EInOutError : public std::runtime_error {
  public:
-  explicit EInOutError(int code) : std::runtime_error(IoErrorMessage(code)), code_(code) {}
+  // The message that the code table gives.
+  explicit EInOutError(int code) : EInOutError(code, IoErrorMessage(code)) {}
+  EInOutError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
   int Code() const { return code_; }
 
  private:
   int code_;
 };
 
-// Maps a failed open of `path` (error number `err`) to a failure code. A
-// missing file only counts as "not found" when its folder exists; a missing
-// folder reads as an invalid file name.
-int OpenErrorCode(int err, const std::string& path);
-
-// Maps a failed read to a failure code.
-int ReadErrorCode(int err);
+// "I/O error n": a system error number that has no message of its own.
+EInOutError OtherIoError(int systemError);
 
 }  // namespace quiz

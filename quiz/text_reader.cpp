@@ -1,19 +1,12 @@
 #include "quiz/text_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 #include <utility>
-
-#include "quiz/io_error.h"
 
 namespace quiz {
 
@@ -52,42 +45,21 @@ const char* FindLineSpecial(const char* begin, const char* end) {
 
 TTextReader::TTextReader(std::string path) : path_(std::move(path)) {}
 
-TTextReader::~TTextReader() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 void TTextReader::Open() {
-  // Non-blocking, so that a pipe standing in for a category file cannot
-  // stall the game; regular files ignore the flag.
-  fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd_ < 0) throw EInOutError(OpenErrorCode(errno, path_));
+  file_ = std::make_unique<TFile>(path_);
   // A small file needs no large buffer; the buffer is not cleared, only
-  // ever filled by read().
-  struct stat info {};
-  std::size_t size = kBufferSize;
-  if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
-    size = std::clamp<std::size_t>(static_cast<std::size_t>(info.st_size) + 1, 1, kBufferSize);
-  }
-  buffer_ = std::make_unique_for_overwrite<char[]>(size);
-  capacity_ = size;
+  // ever filled by reads.
+  const std::size_t size = file_->SizeHint();
+  capacity_ = size == 0 ? kBufferSize : std::clamp<std::size_t>(size + 1, 1, kBufferSize);
+  buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
 }
 
 int TTextReader::Peek() {
   if (ended_) return -1;
   if (pos_ == end_) {
-    ssize_t got = 0;
-    do {
-      got = ::read(fd_, buffer_.get(), capacity_);
-    } while (got < 0 && errno == EINTR);
-    if (got < 0) {
-      if (errno == EAGAIN) {  // an empty pipe: nothing more to come now
-        ended_ = true;
-        return -1;
-      }
-      throw EInOutError(ReadErrorCode(errno));
-    }
+    const std::size_t got = file_->Read(buffer_.get(), capacity_);
     pos_ = 0;
-    end_ = static_cast<std::size_t>(got);
+    end_ = got;
     if (end_ == 0) {
       ended_ = true;
       return -1;

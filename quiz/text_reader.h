@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "quiz/file.h"
+
 namespace quiz {
 
 // Reads one category file line by line, byte for byte, through a buffer.
@@ -16,7 +18,6 @@ namespace quiz {
 class TTextReader {
  public:
   explicit TTextReader(std::string path);
-  ~TTextReader();
   TTextReader(const TTextReader&) = delete;
   TTextReader& operator=(const TTextReader&) = delete;
 
@@ -39,7 +40,7 @@ class TTextReader {
   std::size_t AppendLine(std::string& out, std::size_t limit);
 
   std::string path_;
-  int fd_ = -1;
+  std::unique_ptr<TFile> file_;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;
   std::size_t pos_ = 0;

@@ -1,7 +1,7 @@
 #include "category_dir.h"
 
-#include <cstdlib>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 #include "quiz/categories.h"
@@ -9,9 +9,15 @@
 namespace quiz::test {
 
 TCategoryDir::TCategoryDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quizXXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  root_ = pattern;
+  // A fresh name of our own: create_directory says whether it was new.
+  std::random_device seed;
+  std::mt19937_64 random(seed());
+  const std::filesystem::path temp = std::filesystem::temp_directory_path();
+  for (int attempt = 0; root_.empty(); ++attempt) {
+    if (attempt == 100) throw std::runtime_error("cannot make a scratch folder");
+    std::filesystem::path candidate = temp / ("quiz" + std::to_string(random()));
+    if (std::filesystem::create_directory(candidate)) root_ = candidate;
+  }
   folder_ = root_ / "bestanden";
   std::filesystem::create_directory(folder_);
 }
