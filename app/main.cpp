@@ -6,6 +6,7 @@
 #include "app/application_title.h"
 #include "app/error_report.h"
 #include "app/kennisquiz.xpm"
+#include "form/error_text.h"
 #include "ui/unit1.h"
 
 #ifdef QUIZ_STARTUP_PROBE
@@ -32,7 +33,7 @@ int main(int argc, char* argv[]) {
   } catch (const std::exception& failure) {
     // Nothing of the window can be trusted here, so the box stands alone.
     QMessageBox::critical(nullptr, QStringLiteral("Application Error"),
-                          app::ErrorText(QString::fromLocal8Bit(failure.what())));
+                          QString::fromLocal8Bit(form::ErrorText(failure.what())));
     return 1;
   }
 }

@@ -1,7 +1,6 @@
 #include <QTest>
 
 #include "app/application_title.h"
-#include "app/error_report.h"
 #include "ui/windows1252.h"
 
 class AppTest : public QObject {
@@ -30,34 +29,6 @@ class AppTest : public QObject {
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(app::ApplicationTitle(path), title);
-  }
-
-  void errorTextGetsAFullStopAfterLettersAndDigits_data() {
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "File not found"
-                            << "File not found.";
-    QTest::newRow("digit") << "I/O error 32"
-                           << "I/O error 32.";
-    QTest::newRow("question mark") << "Waarom?"
-                                   << "Waarom?.";
-    QTest::newRow("colon") << "Fout:"
-                           << "Fout:.";
-    QTest::newRow("full stop") << "Klaar."
-                               << "Klaar.";
-    QTest::newRow("exclamation") << "Fout!"
-                                 << "Fout!";
-    QTest::newRow("blank") << "Fout "
-                           << "Fout ";
-    QTest::newRow("bracket") << "(fout)"
-                             << "(fout)";
-    QTest::newRow("empty") << ""
-                           << "";
-  }
-  void errorTextGetsAFullStopAfterLettersAndDigits() {
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(app::ErrorText(message), shown);
   }
 
   void everyByteDecodesToOneCharacterAndBack() {

@@ -4,25 +4,15 @@
 
 namespace ui {
 
-namespace {
-
-QFont MakeFont(const QString& family, const QString& standIn, int pixelHeight, bool bold) {
+QFont MakeFont(const form::TFont& spec) {
+  const std::string_view name = form::FaceName(spec.face);
   QFont font;
-  font.setFamilies({family, standIn});
-  font.setPixelSize(pixelHeight);
-  font.setBold(bold);
+  font.setFamilies({QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+                    spec.face == form::TFace::Andalus ? QStringLiteral("Liberation Serif")
+                                                      : QStringLiteral("Liberation Sans")});
+  font.setPixelSize(spec.height);
+  font.setBold(spec.bold);
   return font;
-}
-
-}  // namespace
-
-QFont AndalusFont(int pixelHeight) {
-  return MakeFont(QStringLiteral("Andalus"), QStringLiteral("Liberation Serif"), pixelHeight, true);
-}
-
-QFont SansSerifFont(int pixelHeight, bool bold) {
-  return MakeFont(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), pixelHeight,
-                  bold);
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "form/design.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -16,28 +17,39 @@ namespace {
 
 using quiz::TControl;
 
-constexpr QPoint kOuterPosition{192, 122};
-constexpr QSize kOuterSize{870, 500};
+constexpr QPoint kOuterPosition{form::kOuterLeft, form::kOuterTop};
+constexpr QSize kOuterSize{form::kOuterWidth, form::kOuterHeight};
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry) {
-  auto* button = new QPushButton(caption, parent);
-  button->setGeometry(geometry);
-  // Enter clicks a focused button; outside a dialog no button is default.
-  button->setAutoDefault(true);
-  return button;
-}
+QString Text(std::string_view bytes) { return FromWindows1252(std::string(bytes)); }
 
-TPanel* MakePanel(QWidget* parent, const QColor& colour, const QString& caption, QRect geometry) {
-  auto* panel = new TPanel(parent, colour, caption);
-  panel->setGeometry(geometry);
-  return panel;
-}
-
-TLabel* MakeLabel(QWidget* parent, QPoint at, const QColor& colour, const QFont& font,
-                  const QString& text = {}) {
-  auto* label = new TLabel(parent, colour, font, text);
-  label->move(at);
-  return label;
+QWidget* MakeControl(QWidget* parent, const form::TControlDesign& design) {
+  const QRect geometry(design.left, design.top, design.width, design.height);
+  const QColor colour = ToQColor(design.colour);
+  switch (design.kind) {
+    case form::TKind::Label: {
+      auto* label = new TLabel(parent, colour, MakeFont(design.font), Text(design.text));
+      label->move(geometry.topLeft());
+      return label;
+    }
+    case form::TKind::Button: {
+      auto* button = new QPushButton(Text(design.text), parent);
+      button->setGeometry(geometry);
+      // Enter clicks a focused button; outside a dialog no button is default.
+      button->setAutoDefault(true);
+      return button;
+    }
+    case form::TKind::Edit: {
+      auto* edit = new QLineEdit(parent);
+      edit->setGeometry(geometry);
+      return edit;
+    }
+    case form::TKind::Panel: {
+      auto* panel = new TPanel(parent, colour, Text(design.text));
+      panel->setGeometry(geometry);
+      return panel;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -47,42 +59,42 @@ TForm1::TForm1(QString title, TFailureReport report, std::string folder)
       title_(std::move(title)),
       report_(std::move(report)),
       quiz_(*this, std::move(folder)) {
-  setWindowTitle(QStringLiteral("Quiz"));
+  setWindowTitle(Text(form::kCaption));
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QPalette sky = palette();
-  sky.setColor(QPalette::Window, colours::kSkyBlue);
+  sky.setColor(QPalette::Window, ToQColor(form::kBackground));
   setPalette(sky);
   viewport()->setAutoFillBackground(true);
   viewport()->setBackgroundRole(QPalette::Window);
   canvas_->setAutoFillBackground(true);
-  canvas_->setFont(SansSerifFont(11));
+  canvas_->setFont(MakeFont(form::kWindowFont));
 
-  QWidget* c = canvas_;
-  Label1 = MakeLabel(c, {0, 40}, colours::kFuchsia, AndalusFont(21));
-  Label2 = MakeLabel(c, {80, 144}, colours::kYellow, AndalusFont(19));
-  Label3 = MakeLabel(c, {336, 280}, colours::kAqua, SansSerifFont(16, true),
-                     QStringLiteral("Typ hier je antwoord in!!!"));
-  Label4 = MakeLabel(c, {80, 184}, colours::kLime, AndalusFont(19));
-  Label5 = MakeLabel(c, {80, 224}, colours::kCream, AndalusFont(19));
-  Label6 = MakeLabel(
-      c, {56, 24}, palette().color(QPalette::ToolTipBase), AndalusFont(24),
-      QStringLiteral("Kies \u00e9\u00e9n van de 3  spelletjes door op \u00e9\u00e9n van de 3 "
-                     "buttons te klikken!"));
-  Button1 = MakeButton(c, QStringLiteral("Volgende vraag"), {304, 376, 241, 65});
-  Button2 = MakeButton(c, QStringLiteral("Stop"), {640, 392, 177, 41});
-  Edit1 = new QLineEdit(c);
-  Edit1->setGeometry(416, 328, 33, 21);
+  // Creation order is the order of the tab stops, too.
+  QWidget* previousStop = nullptr;
+  for (const form::TControlDesign& design : form::kControls) {
+    QWidget* control = MakeControl(canvas_, design);
+    controls_[static_cast<std::size_t>(design.control)] = control;
+    if (design.tabOrder >= 0) {
+      if (previousStop != nullptr) setTabOrder(previousStop, control);
+      previousStop = control;
+    }
+  }
+  Label1 = qobject_cast<TLabel*>(Control(TControl::Label1));
+  Label2 = qobject_cast<TLabel*>(Control(TControl::Label2));
+  Label3 = qobject_cast<TLabel*>(Control(TControl::Label3));
+  Label4 = qobject_cast<TLabel*>(Control(TControl::Label4));
+  Label5 = qobject_cast<TLabel*>(Control(TControl::Label5));
+  Label6 = qobject_cast<TLabel*>(Control(TControl::Label6));
+  Button1 = qobject_cast<QPushButton*>(Control(TControl::Button1));
+  Button2 = qobject_cast<QPushButton*>(Control(TControl::Button2));
+  Button3 = qobject_cast<QPushButton*>(Control(TControl::Button3));
+  Edit1 = qobject_cast<QLineEdit*>(Control(TControl::Edit1));
+  Panel1 = qobject_cast<TPanel*>(Control(TControl::Panel1));
+  Panel2 = qobject_cast<TPanel*>(Control(TControl::Panel2));
+  Panel3 = qobject_cast<TPanel*>(Control(TControl::Panel3));
   Edit1->setAccessibleName(Label3->text());
-  Panel1 = MakePanel(c, colours::kLime, QStringLiteral("Biologie"), {592, 88, 113, 81});
-  Panel2 =
-      MakePanel(c, colours::kActiveBorder, QStringLiteral("Psychopathologie"), {376, 88, 113, 81});
-  Panel3 = MakePanel(c, colours::kRed, QStringLiteral("Programmeren"), {152, 88, 113, 81});
-  Button3 = MakeButton(c, QStringLiteral("Ander quiz kiezen"), {40, 392, 145, 41});
-  setTabOrder(Button1, Button2);
-  setTabOrder(Button2, Edit1);
-  setTabOrder(Edit1, Button3);
 
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -114,22 +126,7 @@ void TForm1::Handle(void (quiz::TQuiz::*operation)()) {
 }
 
 QWidget* TForm1::Control(TControl control) const {
-  switch (control) {
-    case TControl::Label1: return Label1;
-    case TControl::Label2: return Label2;
-    case TControl::Label3: return Label3;
-    case TControl::Label4: return Label4;
-    case TControl::Label5: return Label5;
-    case TControl::Label6: return Label6;
-    case TControl::Button1: return Button1;
-    case TControl::Button2: return Button2;
-    case TControl::Button3: return Button3;
-    case TControl::Edit1: return Edit1;
-    case TControl::Panel1: return Panel1;
-    case TControl::Panel2: return Panel2;
-    case TControl::Panel3: return Panel3;
-  }
-  return nullptr;
+  return controls_.at(static_cast<std::size_t>(control));
 }
 
 void TForm1::SetVisible(TControl control, bool visible) {

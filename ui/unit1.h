@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <array>
 #include <exception>
 #include <functional>
 #include <string>
@@ -72,6 +73,7 @@ class TForm1 : public QScrollArea, public quiz::TWindowOps {
   void FitOuterSize();
 
   QWidget* canvas_;
+  std::array<QWidget*, 13> controls_{};  // by TControl
   QString title_;
   TFailureReport report_;
   quiz::TQuiz quiz_;

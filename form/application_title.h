@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace form {
+
+// The executable's file name: what follows the last of `separators`, cut
+// at its first "." (everything from there on goes, not only the
+// extension).
+std::string_view TitleName(std::string_view path, std::string_view separators);
+
+// Lower case as Windows' ANSI code page 1252 knows it: A to Z, the
+// accented capitals and Š, Œ, Ž, Ÿ.
+char LowerWindows1252(char c);
+
+// The title that captions every message box and the task-bar entry: the
+// title name with every character after the first in lower case, on
+// Windows-1252 bytes. "QUIZ.EXE" gives "Quiz", "kennis.quiz.exe" gives
+// "kennis".
+std::string ApplicationTitle(std::string_view path, std::string_view separators);
+
+}  // namespace form

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "quiz/window_ops.h"
+
+// The game window's design, once for both windows (Qt and Windows): the
+// controls with their kind, place, size, text at start, colour, font and
+// tab order, the colours and the fonts. Texts are Windows-1252 bytes.
+namespace form {
+
+struct TColour {
+  enum class TSource { Rgb, System };
+  TSource source;
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  // Windows' number of a system colour (COLOR_INFOBK is 24, ...), which
+  // follows the desktop's colour scheme.
+  int system = 0;
+
+  static constexpr TColour Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return {TSource::Rgb, r, g, b, 0};
+  }
+  static constexpr TColour System(int index) { return {TSource::System, 0, 0, 0, index}; }
+};
+
+namespace colours {
+inline constexpr TColour kSkyBlue = TColour::Rgb(166, 202, 240);
+inline constexpr TColour kFuchsia = TColour::Rgb(255, 0, 255);
+inline constexpr TColour kYellow = TColour::Rgb(255, 255, 0);
+inline constexpr TColour kAqua = TColour::Rgb(0, 255, 255);
+inline constexpr TColour kLime = TColour::Rgb(0, 255, 0);
+inline constexpr TColour kCream = TColour::Rgb(255, 251, 240);
+inline constexpr TColour kRed = TColour::Rgb(255, 0, 0);
+inline constexpr TColour kWindow = TColour::System(5);
+inline constexpr TColour kWindowText = TColour::System(8);
+inline constexpr TColour kActiveBorder = TColour::System(10);
+inline constexpr TColour kBtnFace = TColour::System(15);
+inline constexpr TColour kBtnShadow = TColour::System(16);
+inline constexpr TColour kBtnHighlight = TColour::System(20);
+inline constexpr TColour kInfoBk = TColour::System(24);
+}  // namespace colours
+
+enum class TFace {
+  Andalus,      // asks for the ANSI character set
+  MsSansSerif,  // asks for the default character set
+};
+
+struct TFont {
+  TFace face;
+  int height;  // character height in pixels: the cell less its internal leading
+  bool bold;
+};
+
+std::string_view FaceName(TFace face);
+
+enum class TKind { Label, Button, Edit, Panel };
+
+struct TControlDesign {
+  quiz::TControl control;
+  TKind kind;
+  int left;
+  int top;
+  int width;
+  int height;
+  std::string_view text;
+  TColour colour;
+  TFont font;
+  int tabOrder;  // -1: not a tab stop
+};
+
+// The window itself.
+inline constexpr std::string_view kCaption = "Quiz";
+inline constexpr int kOuterLeft = 192;
+inline constexpr int kOuterTop = 122;
+inline constexpr int kOuterWidth = 870;  // frame and caption bar included
+inline constexpr int kOuterHeight = 500;
+inline constexpr TColour kBackground = colours::kSkyBlue;
+// Buttons, the entry box and the panels.
+inline constexpr TFont kWindowFont{TFace::MsSansSerif, 11, false};
+// Each panel's raised bevel, in pixels.
+inline constexpr int kBevelWidth = 10;
+
+namespace detail {
+inline constexpr TFont kAndalus21{TFace::Andalus, 21, true};
+inline constexpr TFont kAndalus19{TFace::Andalus, 19, true};
+inline constexpr TFont kAndalus24{TFace::Andalus, 24, true};
+inline constexpr TFont kSansSerif16Bold{TFace::MsSansSerif, 16, true};
+}  // namespace detail
+
+// In the order of creation, which is also the order of the tab stops.
+inline constexpr std::array<TControlDesign, 13> kControls{{
+    {quiz::TControl::Label1, TKind::Label, 0, 40, 6, 32, "", colours::kFuchsia, detail::kAndalus21,
+     -1},
+    {quiz::TControl::Label2, TKind::Label, 80, 144, 6, 29, "", colours::kYellow, detail::kAndalus19,
+     -1},
+    {quiz::TControl::Label3, TKind::Label, 336, 280, 196, 20, "Typ hier je antwoord in!!!",
+     colours::kAqua, detail::kSansSerif16Bold, -1},
+    {quiz::TControl::Label4, TKind::Label, 80, 184, 6, 29, "", colours::kLime, detail::kAndalus19,
+     -1},
+    {quiz::TControl::Label5, TKind::Label, 80, 224, 6, 29, "", colours::kCream, detail::kAndalus19,
+     -1},
+    {quiz::TControl::Label6, TKind::Label, 56, 24, 751, 37,
+     "Kies \xE9\xE9n van de 3  spelletjes door op \xE9\xE9n van de 3 buttons te klikken!",
+     colours::kInfoBk, detail::kAndalus24, -1},
+    {quiz::TControl::Button1, TKind::Button, 304, 376, 241, 65, "Volgende vraag", colours::kBtnFace,
+     kWindowFont, 0},
+    {quiz::TControl::Button2, TKind::Button, 640, 392, 177, 41, "Stop", colours::kBtnFace,
+     kWindowFont, 1},
+    {quiz::TControl::Edit1, TKind::Edit, 416, 328, 33, 21, "", colours::kWindow, kWindowFont, 2},
+    {quiz::TControl::Panel1, TKind::Panel, 592, 88, 113, 81, "Biologie", colours::kLime,
+     kWindowFont, -1},
+    {quiz::TControl::Panel2, TKind::Panel, 376, 88, 113, 81, "Psychopathologie",
+     colours::kActiveBorder, kWindowFont, -1},
+    {quiz::TControl::Panel3, TKind::Panel, 152, 88, 113, 81, "Programmeren", colours::kRed,
+     kWindowFont, -1},
+    {quiz::TControl::Button3, TKind::Button, 40, 392, 145, 41, "Ander quiz kiezen",
+     colours::kBtnFace, kWindowFont, 6},
+}};
+
+// The design of one control.
+const TControlDesign& Design(quiz::TControl control);
+
+}  // namespace form

@@ -1,0 +1,91 @@
+// What both windows share: the title rule, the error text rule and the
+// form's design.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "form/application_title.h"
+#include "form/design.h"
+#include "form/error_text.h"
+
+namespace form {
+namespace {
+
+TEST(ApplicationTitle, TakesTheFileNameUpToItsFirstFullStop) {
+  const struct {
+    std::string path;
+    std::string title;
+  } cases[] = {
+      {"C:\\Spellen\\QUIZ.EXE", "Quiz"},
+      {"C:\\Spellen\\MijnQuiz.exe", "Mijnquiz"},
+      {"C:\\Spellen\\kennis.quiz.exe", "kennis"},
+      {"C:\\map.met.punt\\Quiz.exe", "Quiz"},
+      {"quiz.exe", "quiz"},
+      {"C:\\Spellen\\Quiz", "Quiz"},
+      // Windows-1252 capitals: \xC9 is É, \x8A is Š, \x9F is Ÿ; \xD7 (×)
+      // has no lower case.
+      {"C:\\\xC9\xC9N\x8A\x9F\xD7.exe", "\xC9\xE9n\x9A\xFF\xD7"},
+      {"C:\\Spellen\\.exe", ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.path);
+    EXPECT_EQ(ApplicationTitle(test.path, "\\"), test.title);
+  }
+  EXPECT_EQ(TitleName("/usr/games/kennis.quiz", "/"), "kennis");
+}
+
+TEST(ErrorText, AddsAFullStopAfterCharactersBeyondIt) {
+  const struct {
+    std::string message;
+    std::string shown;
+  } cases[] = {
+      {"File not found", "File not found."},
+      {"I/O error 32", "I/O error 32."},
+      {"Waarom?", "Waarom?."},
+      {"Fout:", "Fout:."},
+      {"Caf\xE9", "Caf\xE9."},  // above 127 counts as above "."
+      {"Klaar.", "Klaar."},
+      {"Fout!", "Fout!"},
+      {"Fout ", "Fout "},
+      {"(fout)", "(fout)"},
+      {"a,", "a,"},
+      {"a-", "a-"},
+      {"", ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.message);
+    EXPECT_EQ(ErrorText(test.message), test.shown);
+  }
+}
+
+TEST(FormDesign, TabStopsFollowCreationOrder) {
+  std::vector<quiz::TControl> stops;
+  int last = -1;
+  for (const TControlDesign& design : kControls) {
+    if (design.tabOrder < 0) continue;
+    EXPECT_GT(design.tabOrder, last);
+    last = design.tabOrder;
+    stops.push_back(design.control);
+  }
+  EXPECT_EQ(stops, (std::vector{quiz::TControl::Button1, quiz::TControl::Button2,
+                                quiz::TControl::Edit1, quiz::TControl::Button3}));
+}
+
+TEST(FormDesign, EveryControlOnceAndInsideTheWindow) {
+  std::set<quiz::TControl> seen;
+  for (const TControlDesign& design : kControls) {
+    EXPECT_TRUE(seen.insert(design.control).second);
+    EXPECT_EQ(&Design(design.control), &design);
+    EXPECT_LE(design.left + design.width, kOuterWidth);
+    EXPECT_LE(design.top + design.height, kOuterHeight);
+  }
+  EXPECT_EQ(seen.size(), 13u);
+  EXPECT_EQ(Design(quiz::TControl::Panel3).left, 152);  // leftmost, red
+  EXPECT_EQ(Design(quiz::TControl::Panel3).colour.red, 255);
+  EXPECT_EQ(Design(quiz::TControl::Button2).text, "Stop");
+}
+
+}  // namespace
+}  // namespace form
