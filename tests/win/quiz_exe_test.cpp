@@ -1,0 +1,209 @@
+// Quiz.exe as a player starts it: show commands, the title from the file
+// name, a whole bundled category, and the exit code.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "box_watcher.h"
+#include "category_dir.h"
+#include "quiz/window_ops.h"
+#include "win/unit1.h"
+
+namespace quiz::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Wait(int milliseconds) {
+  const ULONGLONG until = ::GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+  do {
+    MSG message{};
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+    ::Sleep(10);
+  } while (::GetTickCount64() < until);
+}
+
+struct TFind {
+  DWORD process;
+  HWND form = nullptr;
+};
+
+BOOL CALLBACK FindForm(HWND hwnd, LPARAM param) {
+  auto* find = reinterpret_cast<TFind*>(param);
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(hwnd, &process);
+  wchar_t name[16] = {};
+  ::GetClassNameW(hwnd, name, 16);
+  if (process == find->process && std::wstring(name) == L"TForm1") find->form = hwnd;
+  return TRUE;
+}
+
+// One run of Quiz.exe, started under `name` in `folder`.
+class TQuizProcess {
+ public:
+  TQuizProcess(const fs::path& exe, const fs::path& folder, WORD show = SW_SHOWNORMAL) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = show;
+    std::wstring command = L"\"" + exe.wstring() + L"\"";
+    const std::wstring where = folder.wstring();
+    ok_ = ::CreateProcessW(exe.wstring().c_str(), command.data(), nullptr, nullptr, FALSE, 0,
+                           nullptr, where.c_str(), &startup, &info_) != FALSE;
+    for (int i = 0; ok_ && form_ == nullptr && i < 500; ++i) {
+      TFind find{info_.dwProcessId};
+      ::EnumWindows(FindForm, reinterpret_cast<LPARAM>(&find));
+      if (find.form != nullptr && ::IsWindowVisible(find.form)) form_ = find.form;
+      if (find.form != nullptr && show == SW_SHOWMINNOACTIVE) form_ = find.form;
+      Wait(20);
+    }
+    Wait(200);
+  }
+  ~TQuizProcess() {
+    if (!ok_) return;
+    if (::WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
+      ::TerminateProcess(info_.hProcess, 99);
+    }
+    ::CloseHandle(info_.hProcess);
+    ::CloseHandle(info_.hThread);
+  }
+
+  DWORD Id() const { return info_.dwProcessId; }
+  HWND Form() const { return form_; }
+  HWND Control(TControl control) const {
+    return ::GetDlgItem(form_, win::TForm1::ControlId(control));
+  }
+  void Click(TControl control) const {
+    ::PostMessageW(Control(control), BM_CLICK, 0, 0);
+    Wait(150);
+  }
+  void ClickPanel(TControl panel) const {
+    ::PostMessageW(Control(panel), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+    ::PostMessageW(Control(panel), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+    Wait(300);
+  }
+  // The exit code, once the program has ended; STILL_ACTIVE if it runs on.
+  DWORD ExitCode(int milliseconds = 5000) const {
+    const ULONGLONG until = ::GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+    while (::WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT && ::GetTickCount64() < until) {
+      Wait(20);
+    }
+    DWORD code = 0;
+    ::GetExitCodeProcess(info_.hProcess, &code);
+    return code;
+  }
+
+ private:
+  bool ok_ = false;
+  PROCESS_INFORMATION info_{};
+  HWND form_ = nullptr;
+};
+
+const fs::path kQuizExe = QUIZ_EXE;
+const fs::path kSourceDir = QUIZ_SOURCE_DIR;
+
+TEST(QuizExe, ShowCommandsAndClosingTheWindow) {
+  {
+    TQuizProcess quiz(kQuizExe, kSourceDir, SW_SHOWNORMAL);
+    ASSERT_NE(quiz.Form(), nullptr);
+    RECT outer{};
+    ::GetWindowRect(quiz.Form(), &outer);
+    EXPECT_EQ(outer.left, 192);
+    EXPECT_EQ(outer.top, 122);
+    EXPECT_EQ(outer.right - outer.left, 870);
+    EXPECT_EQ(outer.bottom - outer.top, 500);
+    EXPECT_FALSE(::IsZoomed(quiz.Form()));
+    // The task-bar entry is the application's window, titled by the rule.
+    HWND application = ::GetWindow(quiz.Form(), GW_OWNER);
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(WindowText(application), L"Quiz");
+    TBoxWatcher boxes(TBoxWatcher::Close::ClickOk, quiz.Id());
+    ::PostMessageW(quiz.Form(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(quiz.ExitCode(), 0u);
+    EXPECT_TRUE(boxes.boxes.empty());  // closing shows no score
+  }
+  {
+    TQuizProcess quiz(kQuizExe, kSourceDir, SW_SHOWMAXIMIZED);
+    ASSERT_NE(quiz.Form(), nullptr);
+    EXPECT_TRUE(::IsZoomed(quiz.Form()));
+    ::PostMessageW(quiz.Form(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(quiz.ExitCode(), 0u);
+  }
+  {
+    TQuizProcess quiz(kQuizExe, kSourceDir, SW_SHOWMINNOACTIVE);
+    ASSERT_NE(quiz.Form(), nullptr);
+    EXPECT_TRUE(::IsIconic(::GetWindow(quiz.Form(), GW_OWNER)));
+    EXPECT_FALSE(::IsWindowVisible(quiz.Form()));
+    ::PostMessageW(::GetWindow(quiz.Form(), GW_OWNER), WM_CLOSE, 0, 0);
+    EXPECT_EQ(quiz.ExitCode(), 0u);
+  }
+}
+
+TEST(QuizExe, TitleComesFromTheNameItWasStartedUnder) {
+  TCategoryDir dir;
+  const fs::path folder = fs::path(dir.Folder()).parent_path();
+  fs::remove(dir.Folder());  // no bestanden: every category fails
+  const struct {
+    const wchar_t* name;
+    const wchar_t* title;
+  } cases[] = {{L"kennis.quiz.exe", L"kennis"}, {L"MijnQuiz.exe", L"Mijnquiz"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(std::string(test.name, test.name + wcslen(test.name)));
+    fs::copy_file(kQuizExe, folder / test.name);
+    TQuizProcess quiz(folder / test.name, folder);
+    ASSERT_NE(quiz.Form(), nullptr);
+    EXPECT_EQ(WindowText(::GetWindow(quiz.Form(), GW_OWNER)), test.title);
+    EXPECT_EQ(WindowText(quiz.Form()), L"Quiz");
+    TBoxWatcher boxes(TBoxWatcher::Close::ClickOk, quiz.Id());
+    quiz.ClickPanel(TControl::Panel2);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, test.title);
+    EXPECT_EQ(boxes.boxes[0].text, L"Invalid filename.");
+    EXPECT_TRUE(boxes.boxes[0].icon);
+    quiz.Click(TControl::Button2);  // nothing was started: no score
+    EXPECT_EQ(quiz.ExitCode(), 0u);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+  }
+}
+
+TEST(QuizExe, PlaysTheBundledBiologieAndStops) {
+  std::ifstream keyFile(kSourceDir / "bestanden" / "antwoordsleutel.txt", std::ios::binary);
+  std::vector<std::wstring> keys;
+  for (std::string line; std::getline(keyFile, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    keys.emplace_back(line.begin(), line.end());
+  }
+  ASSERT_GT(keys.size(), 10u);
+
+  TQuizProcess quiz(kQuizExe, kSourceDir);
+  ASSERT_NE(quiz.Form(), nullptr);
+  TBoxWatcher boxes(TBoxWatcher::Close::ClickOk, quiz.Id());
+  quiz.ClickPanel(TControl::Panel1);
+  EXPECT_FALSE(WindowText(quiz.Control(TControl::Label1)).empty());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    ::SetWindowTextW(quiz.Control(TControl::Edit1), i == 0 ? L"d" : keys[i].c_str());
+    quiz.Click(TControl::Button1);
+    if (i == 0) {  // one refused answer first
+      ::SetWindowTextW(quiz.Control(TControl::Edit1), keys[i].c_str());
+      quiz.Click(TControl::Button1);
+    }
+  }
+  Wait(300);
+  std::vector<std::wstring> expected{L"Vul a,b of c in!"};
+  expected.insert(expected.end(), keys.size(), L"Dat is juist!");
+  expected.push_back(L"Jou score is 100 %!");
+  EXPECT_EQ(boxes.Texts(), expected);
+  EXPECT_TRUE(::IsWindowVisible(quiz.Control(TControl::Panel1)));  // back in the menu
+
+  quiz.Click(TControl::Button2);
+  EXPECT_EQ(quiz.ExitCode(), 0u);
+  EXPECT_EQ(boxes.Texts().back(), L"Jou score is 100%");
+  for (const auto& box : boxes.boxes) EXPECT_EQ(box.title, L"Quiz");
+}
+
+}  // namespace
+}  // namespace quiz::test

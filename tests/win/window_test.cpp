@@ -1,0 +1,339 @@
+// The Windows window, played through its real controls under Wine.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "box_watcher.h"
+#include "category_dir.h"
+#include "quiz/window_ops.h"
+#include "win/unit1.h"
+
+namespace quiz::test {
+namespace {
+
+using Close = TBoxWatcher::Close;
+
+// Runs the window's messages for a while, as the game's loop does.
+void Pump(int milliseconds = 60) {
+  const ULONGLONG until = ::GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+  do {
+    MSG message{};
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        ::PostQuitMessage(static_cast<int>(message.wParam));  // keep it for QuitRequested()
+        return;
+      }
+      HWND form = ::FindWindowW(L"TForm1", nullptr);
+      if (form == nullptr || !::IsDialogMessageW(form, &message)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+      }
+    }
+    ::Sleep(5);
+  } while (::GetTickCount64() < until);
+}
+
+bool QuitRequested() {
+  MSG message{};
+  return ::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+}
+
+void SendMouse(DWORD flags, POINT at) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = at.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = at.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+  ::SendInput(1, &input, sizeof input);
+}
+
+POINT Centre(HWND control) {
+  RECT rect{};
+  ::GetWindowRect(control, &rect);
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// A real click: the pointer goes there, the left button down and up.
+void Click(HWND control) {
+  SendMouse(0, Centre(control));
+  Pump(20);
+  SendMouse(MOUSEEVENTF_LEFTDOWN, Centre(control));
+  Pump(20);
+  SendMouse(MOUSEEVENTF_LEFTUP, Centre(control));
+  Pump();
+}
+
+void Key(WORD key) {
+  INPUT inputs[2]{};
+  inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+  inputs[0].ki.wVk = inputs[1].ki.wVk = key;
+  inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ::SendInput(2, inputs, sizeof inputs[0]);
+  Pump();
+}
+
+void Type(const std::wstring& text) {
+  for (wchar_t c : text) {
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
+    inputs[0].ki.wScan = inputs[1].ki.wScan = c;
+    inputs[0].ki.dwFlags = KEYEVENTF_UNICODE;
+    inputs[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+    ::SendInput(2, inputs, sizeof inputs[0]);
+  }
+  Pump();
+}
+
+class WinWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Three Biologie questions with keys b, a, c.
+    dir_.WriteBiologie("Wat is een cel?\r\nWaar zit DNA?\r\nWat doet een enzym?\r\n",
+                       AnswersLine(" Een atoom", "De kleinste eenheid", "Een orgaan") + "\r\n" +
+                           AnswersLine("In de kern", "In het bloed", "In de huid") + "\r\n" +
+                           AnswersLine("Niets", "Het remt", "Het versnelt") + "\r\n",
+                       "b\r\na\r\nc\r\n");
+    Open();
+  }
+  void TearDown() override {
+    form_.reset();
+    QuitRequested();
+    Pump(20);
+  }
+
+  void Open() {
+    form_ = std::make_unique<win::TForm1>(nullptr, L"Kennis", dir_.Folder());
+    ::ShowWindow(form_->Handle(), SW_SHOWNORMAL);
+    ::SetForegroundWindow(form_->Handle());
+    Pump(200);
+  }
+
+  HWND Control(TControl control) const { return form_->Control(control); }
+  bool Shown(TControl control) const { return ::IsWindowVisible(Control(control)) != FALSE; }
+  std::wstring Text(TControl control) const { return WindowText(Control(control)); }
+
+  // Types the answer into the entry box and clicks "Volgende vraag".
+  void Answer(const std::wstring& text) {
+    Click(Control(TControl::Edit1));
+    Type(text);
+    Click(Control(TControl::Button1));
+  }
+
+  TCategoryDir dir_;
+  std::unique_ptr<win::TForm1> form_;
+};
+
+TEST_F(WinWindow, OpensInTheMenuWithStopFocused) {
+  RECT outer{};
+  ::GetWindowRect(form_->Handle(), &outer);
+  EXPECT_EQ(outer.left, 192);
+  EXPECT_EQ(outer.top, 122);
+  EXPECT_EQ(outer.right - outer.left, 870);
+  EXPECT_EQ(outer.bottom - outer.top, 500);
+  EXPECT_EQ(WindowText(form_->Handle()), L"Quiz");
+
+  for (TControl shown : {TControl::Panel1, TControl::Panel2, TControl::Panel3, TControl::Label6,
+                         TControl::Button2}) {
+    EXPECT_TRUE(Shown(shown)) << ControlName(shown);
+  }
+  for (TControl hidden :
+       {TControl::Label1, TControl::Label2, TControl::Label3, TControl::Label4, TControl::Label5,
+        TControl::Edit1, TControl::Button1, TControl::Button3}) {
+    EXPECT_FALSE(Shown(hidden)) << ControlName(hidden);
+  }
+  EXPECT_EQ(::GetFocus(), Control(TControl::Button2));
+  // Every control's window text is its caption, for screen readers.
+  EXPECT_EQ(Text(TControl::Panel2), L"Psychopathologie");
+  EXPECT_EQ(Text(TControl::Label6),
+            L"Kies \u00e9\u00e9n van de 3  spelletjes door op \u00e9\u00e9n van de 3 buttons te "
+            L"klikken!");
+  EXPECT_EQ(Text(TControl::Button3), L"Ander quiz kiezen");
+  // Labels and panels sit where the design puts them.
+  RECT panel{};
+  ::GetWindowRect(Control(TControl::Panel3), &panel);
+  POINT corner{panel.left, panel.top};
+  ::ScreenToClient(form_->Handle(), &corner);
+  EXPECT_EQ(corner.x, 152);
+  EXPECT_EQ(corner.y, 88);
+  EXPECT_EQ(panel.right - panel.left, 113);
+}
+
+TEST_F(WinWindow, PlaysAWholeRunThroughTheControls) {
+  TBoxWatcher boxes;
+  Click(Control(TControl::Panel1));
+  EXPECT_EQ(Text(TControl::Label1), L"Wat is een cel?");
+  EXPECT_EQ(Text(TControl::Label2), L"Een atoom");
+  EXPECT_EQ(Text(TControl::Label4), L"De kleinste eenheid");
+  EXPECT_EQ(Text(TControl::Label5), L"Een orgaan");
+  EXPECT_TRUE(Shown(TControl::Button3));
+  EXPECT_FALSE(Shown(TControl::Panel1));
+
+  Answer(L"b");
+  EXPECT_EQ(Text(TControl::Label1), L"Waar zit DNA?");
+  Answer(L"A");
+  Answer(L"b");
+  Answer(L"c");
+  EXPECT_EQ(boxes.Texts(),
+            (std::vector<std::wstring>{L"Dat is juist!", L"Vul a,b of c in!",
+                                       L"Dit is helaas niet juist! Antwoord a is juist!",
+                                       L"Dat is juist!", L"Jou score is 67 %!"}));
+  for (const auto& box : boxes.boxes) {
+    EXPECT_EQ(box.title, L"Kennis");
+    EXPECT_FALSE(box.icon);
+  }
+  EXPECT_TRUE(Shown(TControl::Panel1));
+  EXPECT_FALSE(Shown(TControl::Button1));
+  EXPECT_FALSE(Shown(TControl::Label1));
+
+  // "Volgende vraag" had the focus and is gone: no control has it, so
+  // Enter and Esc do nothing.
+  EXPECT_EQ(::GetFocus(), form_->Handle());
+  Key(VK_RETURN);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(boxes.boxes.size(), 5u);
+  EXPECT_FALSE(QuitRequested());
+}
+
+TEST_F(WinWindow, FocusComesBackAfterABox) {
+  TBoxWatcher boxes(Close::Enter);
+  Click(Control(TControl::Panel1));
+  Answer(L"x");
+  ASSERT_EQ(boxes.Texts(), std::vector<std::wstring>{L"Vul a,b of c in!"});
+  EXPECT_EQ(::GetFocus(), Control(TControl::Button1));
+  EXPECT_EQ(Text(TControl::Edit1), L"");
+  // Enter on the focused button answers; Enter in the entry box does not.
+  Type(L"b");
+  Click(Control(TControl::Edit1));
+  Type(L"b");
+  Key(VK_RETURN);
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+  Key(VK_TAB);  // to "Ander quiz kiezen"
+  Key(VK_TAB);  // round to "Volgende vraag"
+  EXPECT_EQ(::GetFocus(), Control(TControl::Button1));
+  Key(VK_RETURN);
+  EXPECT_EQ(boxes.Texts().back(), L"Dat is juist!");
+  EXPECT_EQ(Text(TControl::Label1), L"Waar zit DNA?");
+}
+
+TEST_F(WinWindow, OtherQuizEndsTheRunWithNoFocusLeft) {
+  TBoxWatcher boxes(Close::Enter);
+  Click(Control(TControl::Panel3));  // Programmeren has no files here
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, L"File not found.");
+  EXPECT_TRUE(boxes.boxes[0].icon);
+  EXPECT_EQ(boxes.boxes[0].title, L"Kennis");
+  EXPECT_TRUE(Shown(TControl::Panel3));  // the game goes on in the menu
+
+  Click(Control(TControl::Panel1));
+  Click(Control(TControl::Button3));
+  EXPECT_EQ(boxes.Texts().back(), L"Jou score is 0%!");
+  EXPECT_EQ(::GetFocus(), form_->Handle());
+  Key(VK_RETURN);
+  EXPECT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_FALSE(QuitRequested());
+}
+
+TEST_F(WinWindow, EveryWayOfClosingTheBoxGoesOn) {
+  for (Close how : {Close::ClickOk, Close::Enter, Close::Escape, Close::CloseButton}) {
+    TBoxWatcher boxes(how);
+    Click(Control(TControl::Panel1));
+    Answer(L"b");
+    ASSERT_EQ(boxes.Texts(), std::vector<std::wstring>{L"Dat is juist!"});
+    EXPECT_EQ(Text(TControl::Label1), L"Waar zit DNA?");
+    // Centred on the screen.
+    const RECT& frame = boxes.boxes[0].frame;
+    EXPECT_NEAR((frame.left + frame.right) / 2, ::GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+    EXPECT_NEAR((frame.top + frame.bottom) / 2, ::GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+    Click(Control(TControl::Button3));
+  }
+}
+
+TEST_F(WinWindow, LongMessagesWrapAtHalfTheScreen) {
+  dir_.WriteBiologie("v\r\n", "o\r\n",
+                     "een heel lang antwoord dat nergens op slaat en toch door moet gaan tot "
+                     "ver voorbij de helft van het scherm, zodat de regel breekt\r\n");
+  TBoxWatcher boxes;
+  Click(Control(TControl::Panel1));
+  Answer(L"a");
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  const RECT& frame = boxes.boxes[0].frame;
+  EXPECT_LE(frame.right - frame.left, ::GetSystemMetrics(SM_CXSCREEN) / 2 + 60);
+  EXPECT_GT(frame.bottom - frame.top, 100);  // more than one line of text
+}
+
+TEST_F(WinWindow, PanelClicksOnlyWhenReleasedOverIt) {
+  TBoxWatcher boxes;
+  HWND panel = Control(TControl::Panel1);
+  SendMouse(MOUSEEVENTF_LEFTDOWN, Centre(panel));
+  Pump(20);
+  SendMouse(MOUSEEVENTF_LEFTUP, Centre(Control(TControl::Label6)));
+  Pump();
+  EXPECT_TRUE(Shown(TControl::Panel1));
+  // On its bevel, it does.
+  RECT rect{};
+  ::GetWindowRect(panel, &rect);
+  const POINT bevel{rect.left + 3, rect.top + 3};
+  SendMouse(MOUSEEVENTF_LEFTDOWN, bevel);
+  Pump(20);
+  SendMouse(MOUSEEVENTF_LEFTUP, bevel);
+  Pump();
+  EXPECT_FALSE(Shown(TControl::Panel1));
+  EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(WinWindow, WideQuestionBringsUpTheScrollBarAndAShortOneRemovesIt) {
+  const std::string wide(200, 'W');
+  dir_.WriteBiologie(wide + "\r\nkort\r\n", "o\r\np\r\n", "a\r\na\r\n");
+  auto scrollsAcross = [this] {
+    return (::GetWindowLongPtrW(form_->Handle(), GWL_STYLE) & WS_HSCROLL) != 0;
+  };
+  EXPECT_FALSE(scrollsAcross());
+  TBoxWatcher boxes;
+  Click(Control(TControl::Panel1));
+  RECT label{};
+  ::GetWindowRect(Control(TControl::Label1), &label);
+  EXPECT_GT(label.right - label.left, 870);
+  EXPECT_TRUE(scrollsAcross());
+  Answer(L"a");
+  EXPECT_EQ(Text(TControl::Label1), L"kort");
+  EXPECT_FALSE(scrollsAcross());
+}
+
+TEST_F(WinWindow, LabelsSizeToTheirTextAndEmptyMeasuresAsABlank) {
+  dir_.WriteBiologie("v\r\n", AnswersLine("a", "   ", "") + "\r\n", "a\r\n");
+  TBoxWatcher boxes;
+  Click(Control(TControl::Panel1));
+  RECT empty{};
+  RECT one{};
+  ::GetWindowRect(Control(TControl::Label4), &empty);
+  ::GetWindowRect(Control(TControl::Label2), &one);
+  EXPECT_GT(empty.right - empty.left, 0);
+  EXPECT_LT(empty.right - empty.left, one.right - one.left + 1);
+  EXPECT_EQ(empty.bottom - empty.top, one.bottom - one.top);
+}
+
+TEST_F(WinWindow, TypedCharactersAreWindows1252) {
+  form_->SetVisible(TControl::Edit1, true);
+  ::SetWindowTextW(Control(TControl::Edit1), L"\u00e9\u20ac\u0430");
+  EXPECT_EQ(form_->EditText(), "\xE9\x80\x1A");  // é, euro, Cyrillic а
+  form_->SetCaption(TControl::Label1, "caf\xE9 \x80");
+  EXPECT_EQ(Text(TControl::Label1), L"caf\u00e9 \u20ac");
+}
+
+TEST_F(WinWindow, StopReportsAndEndsTheProgram) {
+  TBoxWatcher boxes;
+  Click(Control(TControl::Button2));
+  EXPECT_TRUE(boxes.boxes.empty());  // no run started: no score
+  EXPECT_TRUE(QuitRequested());
+  Click(Control(TControl::Panel1));
+  Answer(L"b");
+  Click(Control(TControl::Button2));
+  EXPECT_EQ(boxes.Texts().back(), L"Jou score is 100%");
+  EXPECT_TRUE(QuitRequested());
+}
+
+}  // namespace
+}  // namespace quiz::test

@@ -1,0 +1,110 @@
+#include "win/application.h"
+
+#include <stdexcept>
+
+#include "form/application_title.h"
+#include "win/text.h"
+
+namespace win {
+
+namespace {
+
+constexpr wchar_t kApplicationClass[] = L"TApplication";
+
+}  // namespace
+
+std::wstring ModuleTitle() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD size = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (size < path.size()) {
+      path.resize(size);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  return FromWindows1252(form::ApplicationTitle(ToWindows1252(path), "\\"));
+}
+
+int StartupShowCommand() {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  ::GetStartupInfoW(&startup);
+  return (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
+}
+
+TApplication::TApplication(const std::wstring& title) {
+  HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = ::LoadIconW(instance, L"MAINICON");
+  windowClass.lpszClassName = kApplicationClass;
+  ::RegisterClassExW(&windowClass);
+  // No size: all that shows of it is the task-bar entry.
+  const int x = ::GetSystemMetrics(SM_CXSCREEN) / 2;
+  const int y = ::GetSystemMetrics(SM_CYSCREEN) / 2;
+  hwnd_ = ::CreateWindowExW(0, kApplicationClass, title.c_str(),
+                            WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
+                            nullptr, nullptr, instance, nullptr);
+  if (hwnd_ == nullptr) throw std::runtime_error("cannot create the application window");
+  ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+TApplication::~TApplication() { ::DestroyWindow(hwnd_); }
+
+int TApplication::Run(TForm1& form, int showCommand) {
+  form_ = form.Handle();
+  ::ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+  switch (showCommand) {
+    case SW_SHOWMAXIMIZED: ::ShowWindow(form.Handle(), SW_SHOWMAXIMIZED); break;
+    case SW_SHOWMINNOACTIVE:
+      ::ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
+      ::ShowWindow(hwnd_, SW_SHOWMINNOACTIVE);
+      break;
+    default: ::ShowWindow(form.Handle(), SW_SHOWNORMAL); break;
+  }
+  MSG message{};
+  while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (!form.PreTranslate(message)) {
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+  }
+  return static_cast<int>(message.wParam);
+}
+
+LRESULT CALLBACK TApplication::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<TApplication*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr || self->form_ == nullptr) {
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+  switch (message) {
+    case WM_CLOSE:
+      // Close on the task-bar entry is a close request to the game window.
+      ::PostMessageW(self->form_, WM_CLOSE, 0, 0);
+      return 0;
+    case WM_SIZE:
+      // The game window goes and comes back with the task-bar entry.
+      if (wParam == SIZE_MINIMIZED && ::IsWindowVisible(self->form_)) {
+        self->formHidden_ = true;
+        ::ShowWindow(self->form_, SW_HIDE);
+      } else if (wParam == SIZE_RESTORED && self->formHidden_) {
+        self->formHidden_ = false;
+        ::ShowWindow(self->form_, SW_SHOW);
+      }
+      return 0;
+    case WM_ACTIVATE:
+      // Activated from the task bar: the game window, or the box in front
+      // of it, takes over.
+      if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
+        HWND popup = ::GetLastActivePopup(hwnd);
+        if (popup != hwnd && ::IsWindowVisible(popup)) ::SetActiveWindow(popup);
+      }
+      return 0;
+    default: return ::DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace win

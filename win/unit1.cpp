@@ -1,0 +1,328 @@
+#include "win/unit1.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "form/design.h"
+#include "form/error_text.h"
+#include "win/controls.h"
+#include "win/look.h"
+#include "win/message_box.h"
+#include "win/text.h"
+
+namespace win {
+
+namespace {
+
+using quiz::TControl;
+
+constexpr wchar_t kFormClass[] = L"TForm1";
+constexpr int kLineStep = 16;
+
+std::size_t Index(TControl control) { return static_cast<std::size_t>(control); }
+
+bool HasVisibleStyle(HWND hwnd) { return (::GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
+
+HWND MakeControl(HWND parent, const form::TControlDesign& design, HFONT font) {
+  HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  const std::wstring text = FromWindows1252(design.text);
+  auto* id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(TForm1::ControlId(design.control)));
+  const form::TColour colour = design.colour;
+  TControlLook look{colour, font};
+  HWND hwnd = nullptr;
+  switch (design.kind) {
+    case form::TKind::Label:
+      hwnd =
+          ::CreateWindowExW(0, kLabelClass, text.c_str(), WS_CHILD | WS_VISIBLE, design.left,
+                            design.top, design.width, design.height, parent, id, instance, &look);
+      break;
+    case form::TKind::Panel:
+      hwnd =
+          ::CreateWindowExW(0, kPanelClass, text.c_str(), WS_CHILD | WS_VISIBLE, design.left,
+                            design.top, design.width, design.height, parent, id, instance, &look);
+      break;
+    case form::TKind::Button:
+      // None is a default button: Enter clicks the focused one only.
+      hwnd = ::CreateWindowExW(
+          0, L"BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+          design.left, design.top, design.width, design.height, parent, id, instance, nullptr);
+      break;
+    case form::TKind::Edit:
+      hwnd = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
+                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
+                               design.left, design.top, design.width, design.height, parent, id,
+                               instance, nullptr);
+      if (hwnd != nullptr) ::SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0);  // no limit
+      break;
+  }
+  if (hwnd == nullptr) throw std::runtime_error("cannot create the window's controls");
+  ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return hwnd;
+}
+
+}  // namespace
+
+void TForm1::RegisterClasses(HINSTANCE instance) {
+  static const bool registered = [instance] {
+    RegisterControlClasses(instance);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = ::LoadIconW(instance, L"MAINICON");
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = ::CreateSolidBrush(ToColorRef(form::kBackground));
+    windowClass.lpszClassName = kFormClass;
+    return ::RegisterClassExW(&windowClass) != 0;
+  }();
+  (void)registered;
+}
+
+TForm1::TForm1(HWND owner, std::wstring title, std::string folder)
+    : title_(std::move(title)), quiz_(*this, std::move(folder)) {
+  HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  RegisterClasses(instance);
+  const std::wstring caption = FromWindows1252(form::kCaption);
+  // CreateWindow takes the outer size: frame and caption bar included.
+  hwnd_ = ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, caption.c_str(),
+                            WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN,
+                            form::kOuterLeft, form::kOuterTop, form::kOuterWidth,
+                            form::kOuterHeight, owner, nullptr, instance, this);
+  if (hwnd_ == nullptr) throw std::runtime_error("cannot create the window");
+  for (const form::TControlDesign& design : form::kControls) {
+    HFONT font = CreateDesignFont(design.font);
+    fonts_[Index(design.control)] = font;
+    controls_[Index(design.control)] = MakeControl(hwnd_, design, font);
+  }
+  FormCreate();
+  UpdateScrollRange();
+}
+
+TForm1::~TForm1() {
+  if (hwnd_ != nullptr) ::DestroyWindow(hwnd_);
+  for (HFONT font : fonts_) ::DeleteObject(font);
+}
+
+HWND TForm1::Control(TControl control) const { return controls_.at(Index(control)); }
+
+void TForm1::Button1Click() { Run(&quiz::TQuiz::Button1Click); }
+void TForm1::Button2Click() { Run(&quiz::TQuiz::Button2Click); }
+void TForm1::Panel1Click() { Run(&quiz::TQuiz::Panel1Click); }
+void TForm1::Panel2Click() { Run(&quiz::TQuiz::Panel2Click); }
+void TForm1::Panel3Click() { Run(&quiz::TQuiz::Panel3Click); }
+void TForm1::FormCreate() { Run(&quiz::TQuiz::FormCreate); }
+void TForm1::Button3Click() { Run(&quiz::TQuiz::Button3Click); }
+
+void TForm1::Run(void (quiz::TQuiz::*operation)()) {
+  try {
+    (quiz_.*operation)();
+  } catch (const std::exception& failure) {
+    ShowErrorBox(hwnd_, title_, FromWindows1252(form::ErrorText(failure.what())));
+  }
+}
+
+void TForm1::SetVisible(TControl control, bool visible) {
+  HWND hwnd = Control(control);
+  if (!visible) {
+    // A hidden control leaves no control with the focus, now or when the
+    // window is active again.
+    if (::GetFocus() == hwnd) ::SetFocus(hwnd_);
+    if (focus_ == hwnd) focus_ = nullptr;
+  }
+  ::ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE);
+  UpdateScrollRange();
+}
+
+void TForm1::SetCaption(TControl label, const std::string& text) {
+  if (form::Design(label).kind != form::TKind::Label) return;
+  ::SetWindowTextW(Control(label), FromWindows1252(text).c_str());
+  UpdateScrollRange();
+}
+
+std::string TForm1::EditText() {
+  HWND edit = Control(TControl::Edit1);
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(edit)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(::GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+  return ToWindows1252(text);
+}
+
+void TForm1::ClearEdit() { ::SetWindowTextW(Control(TControl::Edit1), L""); }
+
+void TForm1::ShowMessage(const std::string& text) {
+  ShowMessageDialog(hwnd_, title_, FromWindows1252(text));
+}
+
+void TForm1::Terminate() { ::PostQuitMessage(0); }
+
+bool TForm1::PreTranslate(MSG& message) { return ::IsDialogMessageW(hwnd_, &message) != FALSE; }
+
+void TForm1::Command(int id) {
+  if (id == IDOK) {
+    // Enter: clicks the focused push button, and nothing else.
+    HWND focus = ::GetFocus();
+    for (TControl button : {TControl::Button1, TControl::Button2, TControl::Button3}) {
+      if (focus == Control(button)) Command(ControlId(button));
+    }
+    return;
+  }
+  switch (static_cast<TControl>(id - ControlId(TControl::Label1))) {
+    case TControl::Button1: Button1Click(); break;
+    case TControl::Button2: Button2Click(); break;
+    case TControl::Button3: Button3Click(); break;
+    case TControl::Panel1: Panel1Click(); break;
+    case TControl::Panel2: Panel2Click(); break;
+    case TControl::Panel3: Panel3Click(); break;
+    default: break;  // Esc (IDCANCEL) and the rest start nothing
+  }
+}
+
+void TForm1::Activate(bool active) {
+  if (!active) {
+    HWND focus = ::GetFocus();
+    if (focus != nullptr && ::IsChild(hwnd_, focus)) {
+      // The edit's focus may sit on a child of it; keep the control.
+      while (::GetParent(focus) != hwnd_) focus = ::GetParent(focus);
+      focus_ = focus;
+    }
+    return;
+  }
+  if (!activated_) {
+    // The first time: the first visible tab stop, which is "Stop" at start.
+    activated_ = true;
+    for (const form::TControlDesign& design : form::kControls) {
+      HWND control = Control(design.control);
+      if (design.tabOrder >= 0 && HasVisibleStyle(control) && ::IsWindowEnabled(control)) {
+        focus_ = control;
+        break;
+      }
+    }
+  }
+  if (focus_ != nullptr && HasVisibleStyle(focus_) && ::IsWindowEnabled(focus_)) {
+    ::SetFocus(focus_);
+  } else {
+    ::SetFocus(hwnd_);
+  }
+}
+
+void TForm1::UpdateScrollRange() {
+  if (updatingScroll_) return;
+  updatingScroll_ = true;
+  // The range: the largest right and bottom edges of the visible controls,
+  // from the unscrolled origin.
+  SIZE range{0, 0};
+  for (const form::TControlDesign& design : form::kControls) {
+    HWND control = Control(design.control);
+    if (!HasVisibleStyle(control)) continue;
+    RECT rect{};
+    ::GetWindowRect(control, &rect);
+    range.cx = std::max(range.cx, design.left + (rect.right - rect.left));
+    range.cy = std::max(range.cy, design.top + (rect.bottom - rect.top));
+  }
+  // Showing one bar narrows the client area for the other: settle in a
+  // few rounds.
+  for (int round = 0; round < 3; ++round) {
+    RECT client{};
+    ::GetClientRect(hwnd_, &client);
+    SCROLLINFO across{sizeof across,
+                      SIF_RANGE | SIF_PAGE,
+                      0,
+                      std::max<int>(range.cx - 1, 0),
+                      static_cast<UINT>(client.right),
+                      0,
+                      0};
+    ::SetScrollInfo(hwnd_, SB_HORZ, &across, TRUE);
+    SCROLLINFO down{sizeof down,
+                    SIF_RANGE | SIF_PAGE,
+                    0,
+                    std::max<int>(range.cy - 1, 0),
+                    static_cast<UINT>(client.bottom),
+                    0,
+                    0};
+    ::SetScrollInfo(hwnd_, SB_VERT, &down, TRUE);
+    RECT after{};
+    ::GetClientRect(hwnd_, &after);
+    if (after.right == client.right && after.bottom == client.bottom) break;
+  }
+  updatingScroll_ = false;
+  Scroll(SB_HORZ, -1);
+  Scroll(SB_VERT, -1);
+}
+
+void TForm1::Scroll(int bar, int request) {
+  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+  ::GetScrollInfo(hwnd_, bar, &info);
+  int position = info.nPos;
+  const int page = static_cast<int>(std::max<UINT>(info.nPage, 1));
+  switch (request) {
+    case SB_LINEUP: position -= kLineStep; break;
+    case SB_LINEDOWN: position += kLineStep; break;
+    case SB_PAGEUP: position -= page; break;
+    case SB_PAGEDOWN: position += page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: position = info.nTrackPos; break;
+    case SB_TOP: position = info.nMin; break;
+    case SB_BOTTOM: position = info.nMax; break;
+    default: break;  // -1: only follow a position that the range clamped
+  }
+  info.fMask = SIF_POS;
+  info.nPos = position;
+  ::SetScrollInfo(hwnd_, bar, &info, TRUE);
+  ::GetScrollInfo(hwnd_, bar, &info);
+  LONG& current = bar == SB_HORZ ? scroll_.x : scroll_.y;
+  if (info.nPos == current) return;
+  current = info.nPos;
+  // All controls move together.
+  for (const form::TControlDesign& design : form::kControls) {
+    ::SetWindowPos(Control(design.control), nullptr, design.left - scroll_.x,
+                   design.top - scroll_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ::InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<TForm1*>(::GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr || self->hwnd_ == nullptr) {
+    return ::DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+  return self->Handle(message, wParam, lParam);
+}
+
+LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED) Command(LOWORD(wParam));
+      return 0;
+    case WM_ACTIVATE:
+      if (HIWORD(wParam) == 0) Activate(LOWORD(wParam) != WA_INACTIVE);
+      return 0;
+    case WM_SIZE: UpdateScrollRange(); return 0;
+    case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
+    case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;
+    case WM_SYSCOMMAND:
+      // Minimized, the game goes to its task-bar entry, which belongs to
+      // the application's window.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && ::GetWindow(hwnd_, GW_OWNER) != nullptr) {
+        ::ShowWindow(::GetWindow(hwnd_, GW_OWNER), SW_MINIMIZE);
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      // Closing is granted at once and ends the program, with no score.
+      Terminate();
+      return 0;
+    case WM_NCDESTROY: {
+      HWND gone = hwnd_;
+      hwnd_ = nullptr;
+      return ::DefWindowProcW(gone, message, wParam, lParam);
+    }
+    default: break;
+  }
+  return ::DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+}  // namespace win
