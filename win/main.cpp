@@ -1,6 +1,7 @@
 // Quiz.exe: the Windows edition of the game.
-#include <commctrl.h>
 #include <windows.h>
+// commctrl.h needs windows.h first.
+#include <commctrl.h>
 
 #include <exception>
 
