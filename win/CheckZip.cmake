@@ -1,0 +1,19 @@
+# The release archive holds Quiz.exe, LEESMIJ.txt and every bundled
+# category file, and nothing else.
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${ZIP} OUTPUT_VARIABLE listing
+                RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "cannot read ${ZIP}")
+endif()
+string(REGEX REPLACE "\n$" "" listing "${listing}")
+string(REPLACE "\n" ";" entries "${listing}")
+list(FILTER entries EXCLUDE REGEX "/$")
+list(SORT entries)
+file(GLOB categories RELATIVE ${BESTANDEN}/.. ${BESTANDEN}/*)
+set(expected Quiz.exe LEESMIJ.txt ${categories})
+list(SORT expected)
+if(NOT entries STREQUAL expected)
+  message(FATAL_ERROR "archive holds:\n  ${entries}\nexpected:\n  ${expected}")
+endif()
+list(LENGTH entries count)
+message(STATUS "Quiz-windows.zip holds the ${count} expected files")
