@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "app/error_report.h"
 #include "box_watcher.h"
 #include "category_dir.h"
+#include "ui/message_box.h"
 #include "ui/unit1.h"
 
 namespace quiz::test {
@@ -272,6 +274,51 @@ class WindowTest : public QObject {
                        [this] { QTest::mouseClick(form_->Button2, Qt::LeftButton); });
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(watcher.Texts(), QStringList({"Jou score is 0%"}));
+  }
+
+  void panelAtFractionalScaleHasNoSeam() {
+    // Painted at 1.5 device pixels a pixel, nothing of the background may
+    // show between the bevel and the face.
+    const QColor sentinel(1, 2, 3);
+    QImage image(form_->Panel1->size() * 3 / 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.5);
+    image.fill(sentinel);
+    form_->Panel1->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        QVERIFY2(image.pixelColor(x, y) != sentinel,
+                 qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+      }
+    }
+  }
+
+  void messagesWrapAtBlanksOnly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("widest");  // the widest line that may stand
+    QTest::addColumn<QString>("wrapped");
+    QTest::newRow("fits") << "Dat is juist!"
+                          << "Dat is juist!"
+                          << "Dat is juist!";
+    QTest::newRow("at the blank") << "een twee drie"
+                                  << "een twee"
+                                  << "een twee\ndrie";
+    QTest::newRow("not after a hyphen") << "rood-groen-blauw wit"
+                                        << "rood-groen-blauw"
+                                        << "rood-groen-blauw\nwit";
+    QTest::newRow("two blanks stay") << "Antwoord  is juist!"
+                                     << "Antwoord  is juist!"
+                                     << "Antwoord  is juist!";
+    QTest::newRow("too long a word") << "xxxxxxxxxx"
+                                     << "xxxx"
+                                     << "xxxx\nxxxx\nxx";
+  }
+  void messagesWrapAtBlanksOnly() {
+    QFETCH(QString, text);
+    QFETCH(QString, widest);
+    QFETCH(QString, wrapped);
+    const QFontMetrics metrics(QApplication::font());
+    const int width = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, widest).width();
+    QCOMPARE(ui::WrapAtBlanks(text, metrics, width), wrapped);
   }
 };
 

@@ -10,22 +10,62 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace ui {
 
 namespace {
 
 constexpr int kCaptionButtonsWidth = 120;
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+constexpr int kLineFlags = Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;
+
+int LineWidth(const QFontMetrics& metrics, const QString& line) {
+  return metrics.size(kLineFlags, line).width();
+}
+
+}  // namespace
+
+QString WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int maxWidth) {
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(QLatin1Char(' '))) {
+    const QString longer = line.isNull() ? word : line + QLatin1Char(' ') + word;
+    if (line.isNull() || LineWidth(metrics, longer) <= maxWidth) {
+      line = longer;
+    } else {
+      lines << line;
+      line = word;
+    }
+    // A word wider than the box is broken where it must be.
+    while (line.size() > 1 && LineWidth(metrics, line) > maxWidth) {
+      qsizetype fits = 1;
+      for (qsizetype step = line.size() / 2; step > 0; step /= 2) {
+        while (fits + step < line.size() &&
+               LineWidth(metrics, line.left(fits + step)) <= maxWidth) {
+          fits += step;
+        }
+      }
+      lines << line.left(fits);
+      line = line.mid(fits);
+    }
+  }
+  lines << line;
+  return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
 
 // The box's text: wrapped at blanks, "&" as in the window's labels.
 class TMessageText : public QLabel {
  public:
-  TMessageText(const QString& text, int maxWidth) : maxWidth_(maxWidth) {
+  TMessageText(const QString& text, int maxWidth) {
     setTextFormat(Qt::PlainText);
-    setText(text);
-    setFixedSize(Measure());
+    setText(WrapAtBlanks(text, fontMetrics(), maxWidth));
+    setFixedSize(
+        fontMetrics().boundingRect(QRect(0, 0, 1 << 20, 1 << 20), kTextFlags, this->text()).size());
   }
 
  protected:
@@ -33,14 +73,6 @@ class TMessageText : public QLabel {
     QPainter painter(this);
     painter.drawText(rect(), kTextFlags, text());
   }
-
- private:
-  QSize Measure() const {
-    const QFontMetrics metrics(font());
-    return metrics.boundingRect(QRect(0, 0, maxWidth_, 1 << 20), kTextFlags, text()).size();
-  }
-
-  int maxWidth_;
 };
 
 QScreen* ScreenOf(QWidget* parent) {
@@ -51,7 +83,10 @@ QScreen* ScreenOf(QWidget* parent) {
 }  // namespace
 
 void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, TBoxIcon icon) {
-  QDialog box(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+  // A utility window: window managers give it a caption with a close
+  // button only (openbox ignores the hints against minimizing and
+  // maximizing a dialog).
+  QDialog box(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   box.setWindowTitle(title);
   box.setWindowModality(Qt::ApplicationModal);
@@ -85,15 +120,38 @@ void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, 
   layout->addStrut(QFontMetrics(QApplication::font()).horizontalAdvance(title) +
                    kCaptionButtonsWidth);
   box.adjustSize();
+  // The frame, not the inside, goes to the centre. Its size is known once
+  // the window manager has framed the box; until then the game window's
+  // frame is the best guess.
   const QRect area = screen->availableGeometry();
-  box.move(area.center() - QPoint(box.width() / 2, box.height() / 2));
+  const auto centre = [&box, area](QMargins frame) {
+    const QSize outer = box.size().grownBy(frame);
+    box.move(area.x() + (area.width() - outer.width()) / 2,
+             area.y() + (area.height() - outer.height()) / 2);
+  };
+  QWidget* window = parent != nullptr ? parent->window() : nullptr;
+  centre(window != nullptr && window->windowHandle() != nullptr
+             ? window->windowHandle()->frameMargins()
+             : QMargins());
+  QTimer settle;
+  settle.setInterval(10);
+  int tries = 0;
+  QObject::connect(&settle, &QTimer::timeout, &box, [&] {
+    const QMargins frame =
+        box.windowHandle() != nullptr ? box.windowHandle()->frameMargins() : QMargins();
+    if (!frame.isNull() || ++tries > 50) {
+      settle.stop();
+      if (!frame.isNull()) centre(frame);
+    }
+  });
+  settle.start();
   // Once the box is gone, the window and the control that had the focus
   // take it back.
-  const QPointer<QWidget> window = QApplication::activeWindow();
+  const QPointer<QWidget> active = QApplication::activeWindow();
   const QPointer<QWidget> focus = QApplication::focusWidget();
   ok->setFocus();
   box.exec();
-  if (window != nullptr) window->activateWindow();
+  if (active != nullptr) active->activateWindow();
   if (focus != nullptr && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFontMetrics;
 class QWidget;
 
 namespace ui {
@@ -13,5 +14,9 @@ enum class TBoxIcon { None, Stop };
 // button. The text wraps at blanks to at most half the screen's width.
 void ShowMessageBox(QWidget* parent, const QString& title, const QString& text,
                     TBoxIcon icon = TBoxIcon::None);
+
+// `text` broken into lines no wider than `maxWidth`: at blanks only, and
+// inside a word only where the word alone is wider.
+QString WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int maxWidth);
 
 }  // namespace ui

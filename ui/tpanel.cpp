@@ -17,14 +17,14 @@ void TPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QColor light = palette().color(QPalette::Light);
   const QColor shadow = palette().color(QPalette::Dark);
+  // Filled strips rather than lines: at a fractional scale (1.5) strips of
+  // one logical pixel tile without gaps, where lines leave seams.
   QRect frame = rect();
   for (int i = 0; i < kBevelWidth; ++i) {
-    painter.setPen(light);
-    painter.drawLine(frame.topLeft(), frame.topRight());
-    painter.drawLine(frame.topLeft(), frame.bottomLeft());
-    painter.setPen(shadow);
-    painter.drawLine(frame.bottomLeft(), frame.bottomRight());
-    painter.drawLine(frame.topRight(), frame.bottomRight());
+    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), 1), light);
+    painter.fillRect(QRect(frame.left(), frame.top(), 1, frame.height()), light);
+    painter.fillRect(QRect(frame.left(), frame.bottom(), frame.width(), 1), shadow);
+    painter.fillRect(QRect(frame.right(), frame.top(), 1, frame.height()), shadow);
     frame.adjust(1, 1, -1, -1);
   }
   painter.fillRect(frame, palette().color(QPalette::Button));

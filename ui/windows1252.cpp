@@ -5,6 +5,10 @@
 
 namespace ui {
 
+bool HasWindows1252() {
+  return QStringDecoder("windows-1252").isValid() && QStringEncoder("windows-1252").isValid();
+}
+
 QString FromWindows1252(std::string_view bytes) {
   QStringDecoder decode("windows-1252", QStringDecoder::Flag::Stateless);
   return decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
