@@ -34,4 +34,10 @@ class TFile {
   std::size_t sizeHint_ = 0;
 };
 
+class EInOutError;
+
+// The failure of a file that holds more than a category may: the system's
+// own "file too large" (EFBIG on POSIX, ERROR_FILE_TOO_LARGE on Windows).
+EInOutError FileTooLarge();
+
 }  // namespace quiz

@@ -41,6 +41,8 @@ EInOutError OpenFailure(int err, const std::string& path) {
 
 }  // namespace
 
+EInOutError FileTooLarge() { return OtherIoError(EFBIG); }
+
 TFile::TFile(const std::string& path) {
   // Non-blocking, so that a pipe standing in for a category file cannot
   // stall the game; regular files ignore the flag.

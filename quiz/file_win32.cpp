@@ -35,6 +35,8 @@ std::wstring Wide(const std::string& utf8) {
 
 }  // namespace
 
+EInOutError FileTooLarge() { return OtherIoError(ERROR_FILE_TOO_LARGE); }
+
 TFile::TFile(const std::string& path) {
   // Other readers may share the file, as they may share any file a game
   // only reads; a program that holds it open for writing makes the open

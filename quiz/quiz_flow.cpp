@@ -46,6 +46,20 @@ void TQuiz::StartCategory(const TCategory& category) {
     window_.ShowMessage(std::string(kNoQuestions));
     return;
   }
+  // Then show the first question, still before anything is committed: if
+  // that fails, the labels get back what they showed, and nothing else has
+  // changed.
+  try {
+    Present(records.front());
+  } catch (...) {
+    try {
+      RestorePresented();
+    } catch (...) {
+      // Showing the old question failed as well; the first failure is the
+      // one to report.
+    }
+    throw;
+  }
   ShowQuizControls();
   state_.VraagNummer = 1;
   state_.AantalGoed = 0;
@@ -55,15 +69,27 @@ void TQuiz::StartCategory(const TCategory& category) {
   }
   state_.AantalVragen = count;
   state_.Positie = 1;
-  PresentQuestion(state_.Positie);
+  presented_ = 1;
 }
 
 void TQuiz::PresentQuestion(std::int32_t slot) {
-  const TAllevragen& question = state_.Vragenlijst[slot];
+  Present(state_.Vragenlijst[slot]);
+  presented_ = slot;
+}
+
+void TQuiz::Present(const TAllevragen& question) {
   window_.SetCaption(TControl::Label1, question.Vraag);
   window_.SetCaption(TControl::Label2, TrimOption(question.AntwoordA));
   window_.SetCaption(TControl::Label4, TrimOption(question.AntwoordB));
   window_.SetCaption(TControl::Label5, TrimOption(question.AntwoordC));
+}
+
+void TQuiz::RestorePresented() {
+  if (presented_ == 0) {
+    Present(TAllevragen{});
+  } else {
+    Present(state_.Vragenlijst[presented_]);
+  }
 }
 
 void TQuiz::Button1Click() {

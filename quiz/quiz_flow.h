@@ -50,11 +50,16 @@ class TQuiz {
  private:
   void ShowQuizControls();
   void ShowMenu();
+  // Sets the four question labels from one record.
+  void Present(const TAllevragen& question);
+  // Puts back on the labels the slot they showed last.
+  void RestorePresented();
 
   TWindowOps& window_;
   std::string folder_;
   TQuizState state_;
   bool inQuiz_ = false;
+  std::int32_t presented_ = 0;  // slot on the question labels; 0: none yet
 };
 
 }  // namespace quiz

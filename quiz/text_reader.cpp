@@ -1,5 +1,7 @@
 #include "quiz/text_reader.h"
 
+#include "quiz/io_error.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -58,6 +60,8 @@ int TTextReader::Peek() {
   if (ended_) return -1;
   if (pos_ == end_) {
     const std::size_t got = file_->Read(buffer_.get(), capacity_);
+    total_ += got;
+    if (total_ > kMaxFileBytes) throw FileTooLarge();
     pos_ = 0;
     end_ = got;
     if (end_ == 0) {
@@ -111,6 +115,22 @@ void TTextReader::SkipLine() {
     ++pos_;
     if (next == kLineFeed) return;
   }
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  TFile file(path);
+  std::string bytes;
+  std::size_t size = 0;
+  bytes.resize(std::clamp<std::size_t>(file.SizeHint() + 1, 1, kBufferSize));
+  for (;;) {
+    if (size == bytes.size()) bytes.resize(std::min(bytes.size() * 2, kMaxFileBytes + 1));
+    const std::size_t got = file.Read(bytes.data() + size, bytes.size() - size);
+    size += got;
+    if (size > kMaxFileBytes) throw FileTooLarge();
+    if (got == 0) break;
+  }
+  bytes.resize(size);
+  return bytes;
 }
 
 }  // namespace quiz

@@ -15,6 +15,12 @@ namespace quiz {
 //    still counts, nothing after it is read. (At the start of a line this
 //    simply means the file has ended.)
 // Failures throw EInOutError.
+//
+// No category needs more than kMaxFileBytes: reading past them fails as
+// the system's "file too large", so that an endless device or a huge file
+// cannot take the machine's memory.
+inline constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
 class TTextReader {
  public:
   explicit TTextReader(std::string path);
@@ -46,6 +52,11 @@ class TTextReader {
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   bool ended_ = false;
+  std::size_t total_ = 0;  // bytes read from the file so far
 };
+
+// The whole file's bytes, read as the game reads (non-blocking, the same
+// cap), for a tool that looks at what the line rules hide.
+std::string ReadFileBytes(const std::string& path);
 
 }  // namespace quiz

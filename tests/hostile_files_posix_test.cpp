@@ -61,5 +61,22 @@ TEST(HostileFiles, UnreadableFileIsAccessDenied) {
   EXPECT_EQ(WEXITSTATUS(status), kFileAccessDenied);
 }
 
+TEST(HostileFiles, EndlessDevicesStopAtTheCap) {
+  for (const char* device : {"/dev/zero", "/dev/full", "/dev/urandom"}) {
+    SCOPED_TRACE(device);
+    TCategoryDir dir;
+    dir.WriteBiologie("v\r\n", "o\r\n", "a\r\n");
+    std::filesystem::remove(dir.Path(kBio.vragen));
+    std::filesystem::create_symlink(device, dir.Path(kBio.vragen));
+    const std::string outcome = Outcome(dir);
+    if (std::string(device) == "/dev/urandom") {
+      // Random bytes hold line feeds: the first line ends long before the cap.
+      EXPECT_EQ(outcome, "1 records");
+    } else {
+      EXPECT_EQ(outcome, "I/O error 27");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quiz::test

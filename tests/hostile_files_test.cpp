@@ -14,6 +14,7 @@
 #include "quiz/categories.h"
 #include "quiz/io_error.h"
 #include "quiz/load_category.h"
+#include "quiz/text_reader.h"
 
 namespace quiz::test {
 namespace {
@@ -137,6 +138,21 @@ TEST(HostileFiles, CtrlZInEveryPositionEndsTheDataThere) {
     for (const TAllevragen& record : records) loaded.push_back(record.Vraag);
     EXPECT_EQ(loaded, expected);
   }
+}
+
+TEST(HostileFiles, FileOverTheCapFailsAsTooLarge) {
+  TCategoryDir dir;
+  dir.WriteBiologie("", "o\r\n", "a\r\n");
+  // One line of zero bytes, past what any category may hold.
+  std::filesystem::resize_file(dir.Path(kBio.vragen), kMaxFileBytes + 1);
+#ifdef _WIN32
+  EXPECT_EQ(Outcome(dir), "I/O error 223");  // ERROR_FILE_TOO_LARGE
+#else
+  EXPECT_EQ(Outcome(dir), "I/O error 27");  // EFBIG
+#endif
+  // Up to the cap it loads.
+  std::filesystem::resize_file(dir.Path(kBio.vragen), kMaxFileBytes);
+  EXPECT_EQ(Outcome(dir), "1 records");
 }
 
 }  // namespace quiz::test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -268,6 +270,54 @@ TEST_F(QuizFlow, FailedFirstStartLeavesTheProgramAsNew) {
   quiz.Button2Click();
   EXPECT_TRUE(window.messages.empty());
   EXPECT_EQ(window.terminated, 1);
+}
+
+// A window whose labels fail from some point on, as they would when the
+// memory for a huge question runs out.
+class TFailingWindow : public TFakeWindow {
+ public:
+  void SetCaption(TControl label, const std::string& text) override {
+    if (failAt == label) throw std::bad_alloc();
+    TFakeWindow::SetCaption(label, text);
+  }
+  std::optional<TControl> failAt;
+};
+
+TEST(QuizFlowFailure, FailedFirstQuestionLeavesTheWindowAndStateAsBefore) {
+  TCategoryDir dir;
+  WriteCategory(dir, kCategories[0], 4, "Bio");
+  WriteCategory(dir, kCategories[1], 2, "Psy");
+  TFailingWindow window;
+  TQuiz quiz(window, dir.Folder());
+  quiz.FormCreate();
+  quiz.Panel1Click();
+  window.edit = "x";
+  quiz.Button1Click();  // refused: the first question stays
+  quiz.Button3Click();
+  const TQuizState before = quiz.State();
+  const std::string shown = window.Caption(TControl::Label1);
+  const std::string optionA = window.Caption(TControl::Label2);
+
+  window.failAt = TControl::Label4;  // after the question and option a
+  EXPECT_THROW(quiz.Panel2Click(), std::bad_alloc);
+  window.failAt.reset();
+  EXPECT_EQ(window.Caption(TControl::Label1), shown);
+  EXPECT_EQ(window.Caption(TControl::Label2), optionA);
+  EXPECT_TRUE(window.Visible(TControl::Panel1));
+  EXPECT_FALSE(window.Visible(TControl::Button1));
+  EXPECT_EQ(quiz.State().AantalVragen, before.AantalVragen);
+  EXPECT_EQ(quiz.State().Positie, before.Positie);
+  EXPECT_EQ(quiz.State().VraagNummer, before.VraagNummer);
+  EXPECT_EQ(quiz.State().Vragenlijst[1], before.Vragenlijst[1]);
+  EXPECT_FALSE(quiz.InQuiz());
+
+  // Never shown anything: the labels go back to empty.
+  TFailingWindow fresh;
+  TQuiz first(fresh, dir.Folder());
+  fresh.failAt = TControl::Label5;
+  EXPECT_THROW(first.Panel1Click(), std::bad_alloc);
+  EXPECT_EQ(fresh.Caption(TControl::Label1), "");
+  EXPECT_EQ(first.State().VraagNummer, 0);
 }
 
 }  // namespace
