@@ -121,6 +121,14 @@ inline constexpr std::array<TControlDesign, 13> kControls{{
      colours::kBtnFace, kWindowFont, 6},
 }};
 
+// A label or a message box shows at most this many characters: far more
+// than any player scrolls through, few enough to lay out and paint at once.
+inline constexpr std::size_t kMaxShownLength = 65536;
+
+constexpr std::string_view ShownText(std::string_view text) {
+  return text.substr(0, kMaxShownLength);
+}
+
 // The design of one control.
 const TControlDesign& Design(quiz::TControl control);
 

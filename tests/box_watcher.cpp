@@ -22,7 +22,7 @@ QStringList TBoxWatcher::Texts() const {
 void TBoxWatcher::Poll() {
   auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
   if (dialog == nullptr || !dialog->isVisible()) return;
-  Box box{dialog->windowTitle(), {}, false};
+  Box box{dialog->windowTitle(), {}, false, dialog->frameGeometry()};
   for (QLabel* label : dialog->findChildren<QLabel*>()) {
     if (!label->pixmap().isNull()) box.stopIcon = true;
     if (!label->text().isEmpty()) box.text = label->text();

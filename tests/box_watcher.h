@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <Qt>
@@ -16,6 +17,7 @@ class TBoxWatcher : public QObject {
     QString title;
     QString text;
     bool stopIcon = false;
+    QRect frame;
   };
   enum class Close { ClickOk, Enter, Escape, CloseButton };
 

@@ -2,6 +2,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
@@ -290,6 +291,26 @@ class WindowTest : public QObject {
                  qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
       }
     }
+  }
+
+  void hugeQuestionShowsWhatCanBeReached() {
+    form_->SetCaption(TControl::Label1, std::string(8 << 20, 'x'));
+    QCOMPARE(form_->Label1->text().size(), qsizetype{65536});
+    QVERIFY(form_->Label1->width() > 100000);
+  }
+
+  void boxTallerThanTheScreenScrolls() {
+    std::string key;
+    while (key.size() < 100000) key += "lang antwoord ";
+    dir_->WriteBiologie("v\r\n", "o\r\n", key + "\r\n");
+    TBoxWatcher watcher;
+    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    Answer(QStringLiteral("a"));
+    QCOMPARE(watcher.boxes.size(), std::size_t{2});
+    const QRect screen = form_->screen()->availableGeometry();
+    QVERIFY2(watcher.boxes[0].frame.height() <= screen.height(),
+             qPrintable(QString::number(watcher.boxes[0].frame.height())));
+    QVERIFY(watcher.boxes[0].frame.width() <= screen.width() / 2 + 100);
   }
 
   void messagesWrapAtBlanksOnly_data() {

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -19,6 +21,8 @@ namespace ui {
 namespace {
 
 constexpr int kCaptionButtonsWidth = 120;
+// Caption bar, margins and the OK button: what a box needs beside its text.
+constexpr int kChromeHeight = 160;
 constexpr int kLineFlags = Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextExpandTabs;
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;
 
@@ -102,7 +106,19 @@ void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, 
     picture->setAlignment(Qt::AlignTop);
     body->addWidget(picture);
   }
-  body->addWidget(new TMessageText(text, screen->availableGeometry().width() / 2));
+  auto* message = new TMessageText(text, screen->availableGeometry().width() / 2);
+  QWidget* shown = message;
+  // A text taller than the screen scrolls, so that OK stays on screen.
+  const int room = screen->availableGeometry().height() - kChromeHeight;
+  if (message->height() > room) {
+    auto* scroll = new QScrollArea(&box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(message);
+    scroll->setFixedSize(message->width() + scroll->verticalScrollBar()->sizeHint().width(), room);
+    shown = scroll;
+  }
+  body->addWidget(shown);
   body->addStretch();  // the text keeps to the left in a box widened for its caption
 
   auto* ok = new QPushButton(QStringLiteral("OK"), &box);

@@ -143,7 +143,7 @@ void TForm1::SetVisible(TControl control, bool visible) {
 
 void TForm1::SetCaption(TControl label, const std::string& text) {
   if (auto* target = qobject_cast<TLabel*>(Control(label))) {
-    target->SetCaption(FromWindows1252(text));
+    target->SetCaption(FromWindows1252(form::ShownText(text)));
     UpdateScrollRange();
   }
 }
@@ -153,7 +153,7 @@ std::string TForm1::EditText() { return ToWindows1252(Edit1->text()); }
 void TForm1::ClearEdit() { Edit1->clear(); }
 
 void TForm1::ShowMessage(const std::string& text) {
-  ShowMessageBox(this, title_, FromWindows1252(text));
+  ShowMessageBox(this, title_, FromWindows1252(form::ShownText(text)));
 }
 
 void TForm1::Terminate() { QApplication::exit(0); }

@@ -11,6 +11,10 @@ constexpr int kMargin = 12;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kTextId = 0xFFFF;
+// Caption bar, margins and the OK button: what a box needs beside its text.
+constexpr int kChromeHeight = 160;
+constexpr int kLineHeight = 16;
+constexpr wchar_t kScrollPaneClass[] = L"TMessageScroll";
 
 struct TBox {
   std::wstring title;
@@ -21,7 +25,7 @@ struct TBox {
 SIZE MeasureText(HWND hwnd, HFONT font, const std::wstring& text, UINT format, int maxWidth) {
   HDC dc = ::GetDC(hwnd);
   HGDIOBJ old = ::SelectObject(dc, font);
-  RECT rect{0, 0, maxWidth, 0};
+  RECT rect{0, 0, maxWidth, 1 << 28};  // tall enough that no line is left out
   ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_CALCRECT);
   ::SelectObject(dc, old);
   ::ReleaseDC(hwnd, dc);
@@ -37,8 +41,15 @@ void LayOut(HWND box, TBox& state) {
 
   const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
   const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
-  const SIZE text = MeasureText(box, state.font, state.text, DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS,
-                                screenWidth / 2);
+  SIZE text = MeasureText(box, state.font, state.text,
+                          DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_EDITCONTROL, screenWidth / 2);
+  // A text taller than the screen scrolls, so that OK stays on screen.
+  const int fullHeight = text.cy;
+  const bool scrolls = text.cy > screenHeight - kChromeHeight;
+  if (scrolls) {
+    text.cy = screenHeight - kChromeHeight;
+    text.cx += ::GetSystemMetrics(SM_CXVSCROLL);
+  }
   // Wide enough for the caption and the close button, too.
   const SIZE caption =
       MeasureText(box, captionFont, state.title, DT_SINGLELINE | DT_NOPREFIX, screenWidth);
@@ -50,9 +61,24 @@ void LayOut(HWND box, TBox& state) {
   const int clientHeight = kMargin + static_cast<int>(text.cy) + kMargin + kButtonHeight + kMargin;
 
   HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  // A word wider than the box is broken (SS_EDITCONTROL). A text that
+  // scrolls stands whole in a pane of the room there is, with a scroll bar.
+  HWND parent = box;
+  if (scrolls) {
+    parent = ::CreateWindowExW(0, kScrollPaneClass, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL,
+                               kMargin, kMargin, text.cx, text.cy, box, nullptr, instance, nullptr);
+  }
+  const int textWidth = scrolls ? text.cx - ::GetSystemMetrics(SM_CXVSCROLL) : text.cx;
+  const int at = scrolls ? 0 : kMargin;
   HWND label = ::CreateWindowExW(
-      0, L"STATIC", state.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT, kMargin, kMargin, text.cx,
-      text.cy, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), instance, nullptr);
+      0, L"STATIC", state.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_EDITCONTROL, at, at,
+      textWidth, fullHeight, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)),
+      instance, nullptr);
+  if (scrolls) {
+    SCROLLINFO range{
+        sizeof range, SIF_RANGE | SIF_PAGE, 0, fullHeight - 1, static_cast<UINT>(text.cy), 0, 0};
+    ::SetScrollInfo(parent, SB_VERT, &range, TRUE);
+  }
   HWND ok = ::CreateWindowExW(
       0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
       (clientWidth - kButtonWidth) / 2, clientHeight - kMargin - kButtonHeight, kButtonWidth,
@@ -70,6 +96,40 @@ void LayOut(HWND box, TBox& state) {
   ::SetWindowPos(box, nullptr, (screenWidth - width) / 2, (screenHeight - height) / 2, width,
                  height, SWP_NOZORDER | SWP_NOACTIVATE);
   ::SetFocus(ok);
+}
+
+// The pane that a text taller than the screen scrolls in: its one child,
+// the text, moves up and down.
+LRESULT CALLBACK ScrollPaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_VSCROLL && message != WM_MOUSEWHEEL) {
+    return ::DefWindowProcW(pane, message, wParam, lParam);
+  }
+  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+  ::GetScrollInfo(pane, SB_VERT, &info);
+  const int page = static_cast<int>(info.nPage);
+  int position = info.nPos;
+  if (message == WM_MOUSEWHEEL) {
+    position -= GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3 * kLineHeight;
+  } else {
+    switch (LOWORD(wParam)) {
+      case SB_LINEUP: position -= kLineHeight; break;
+      case SB_LINEDOWN: position += kLineHeight; break;
+      case SB_PAGEUP: position -= page; break;
+      case SB_PAGEDOWN: position += page; break;
+      case SB_THUMBTRACK:
+      case SB_THUMBPOSITION: position = info.nTrackPos; break;
+      case SB_TOP: position = info.nMin; break;
+      case SB_BOTTOM: position = info.nMax; break;
+      default: break;
+    }
+  }
+  info.fMask = SIF_POS;
+  info.nPos = position;
+  ::SetScrollInfo(pane, SB_VERT, &info, TRUE);
+  ::GetScrollInfo(pane, SB_VERT, &info);
+  ::SetWindowPos(::GetDlgItem(pane, kTextId), nullptr, 0, -info.nPos, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return 0;
 }
 
 INT_PTR CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -105,6 +165,16 @@ struct alignas(4) TEmptyTemplate {
 }  // namespace
 
 void ShowMessageDialog(HWND owner, std::wstring_view title, std::wstring_view text) {
+  static const bool registered = [] {
+    WNDCLASSEXW pane{};
+    pane.cbSize = sizeof pane;
+    pane.lpfnWndProc = ScrollPaneProc;
+    pane.hInstance = ::GetModuleHandleW(nullptr);
+    pane.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    pane.lpszClassName = kScrollPaneClass;
+    return ::RegisterClassExW(&pane) != 0;
+  }();
+  (void)registered;
   TEmptyTemplate dialog{};
   dialog.header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   TBox state{std::wstring(title), std::wstring(text)};

@@ -135,7 +135,7 @@ void TForm1::SetVisible(TControl control, bool visible) {
 
 void TForm1::SetCaption(TControl label, const std::string& text) {
   if (form::Design(label).kind != form::TKind::Label) return;
-  ::SetWindowTextW(Control(label), FromWindows1252(text).c_str());
+  ::SetWindowTextW(Control(label), FromWindows1252(form::ShownText(text)).c_str());
   UpdateScrollRange();
 }
 
@@ -150,7 +150,7 @@ std::string TForm1::EditText() {
 void TForm1::ClearEdit() { ::SetWindowTextW(Control(TControl::Edit1), L""); }
 
 void TForm1::ShowMessage(const std::string& text) {
-  ShowMessageDialog(hwnd_, title_, FromWindows1252(text));
+  ShowMessageDialog(hwnd_, title_, FromWindows1252(form::ShownText(text)));
 }
 
 void TForm1::Terminate() { ::PostQuitMessage(0); }

@@ -36,6 +36,15 @@ BOOL CALLBACK FindIcon(HWND child, LPARAM param) {
   return TRUE;
 }
 
+// The box's text: id 0xFFFF, directly in the box or in a pane it scrolls in.
+BOOL CALLBACK FindText(HWND child, LPARAM param) {
+  if (::GetDlgCtrlID(child) == 0xFFFF) {
+    *reinterpret_cast<HWND*>(param) = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 std::wstring WindowText(HWND hwnd) {
@@ -66,7 +75,9 @@ void TBoxWatcher::Poll() {
     if (!seen_.insert(box).second) continue;
     Box seen;
     seen.title = WindowText(box);
-    seen.text = WindowText(::GetDlgItem(box, 0xFFFF));
+    HWND text = nullptr;
+    ::EnumChildWindows(box, FindText, reinterpret_cast<LPARAM>(&text));
+    seen.text = WindowText(text);
     ::EnumChildWindows(box, FindIcon, reinterpret_cast<LPARAM>(&seen.icon));
     ::GetWindowRect(box, &seen.frame);
     boxes.push_back(seen);

@@ -264,6 +264,20 @@ TEST_F(WinWindow, LongMessagesWrapAtHalfTheScreen) {
   EXPECT_GT(frame.bottom - frame.top, 100);  // more than one line of text
 }
 
+TEST_F(WinWindow, BoxTallerThanTheScreenScrolls) {
+  std::string key;
+  while (key.size() < 100000) key += "lang antwoord ";
+  dir_.WriteBiologie("v\r\n", "o\r\n", key + "\r\n");
+  TBoxWatcher boxes;
+  Click(Control(TControl::Panel1));
+  Answer(L"a");
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  const RECT& frame = boxes.boxes[0].frame;
+  EXPECT_LE(frame.bottom - frame.top, ::GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_GE(frame.top, 0);
+  EXPECT_EQ(boxes.boxes[0].text.size(), 65536u);  // what a player can scroll through
+}
+
 TEST_F(WinWindow, PanelClicksOnlyWhenReleasedOverIt) {
   TBoxWatcher boxes;
   HWND panel = Control(TControl::Panel1);
@@ -321,6 +335,11 @@ TEST_F(WinWindow, TypedCharactersAreWindows1252) {
   EXPECT_EQ(form_->EditText(), "\xE9\x80\x1A");  // é, euro, Cyrillic а
   form_->SetCaption(TControl::Label1, "caf\xE9 \x80");
   EXPECT_EQ(Text(TControl::Label1), L"caf\u00e9 \u20ac");
+}
+
+TEST_F(WinWindow, HugeQuestionShowsWhatCanBeReached) {
+  form_->SetCaption(TControl::Label1, std::string(8 << 20, 'x'));
+  EXPECT_EQ(Text(TControl::Label1).size(), 65536u);
 }
 
 TEST_F(WinWindow, StopReportsAndEndsTheProgram) {
