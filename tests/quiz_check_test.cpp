@@ -1,8 +1,13 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 
 #include "category_dir.h"
@@ -156,6 +161,77 @@ class QuizCheckTest : public QObject {
     const Run run = QuizCheck(arguments);
     QVERIFY(run.err.contains(QStringLiteral("gebruik: quiz-check [--json] [FOLDER]")));
     QCOMPARE(run.status, 2);
+  }
+
+  void fifoIsReadWithoutWaiting() {
+    TCategoryDir dir;
+    WriteCleanCategories(dir);
+    dir.Remove("antwoordsleutel.txt");
+    QCOMPARE(::mkfifo(dir.Path("antwoordsleutel.txt").c_str(), 0600), 0);
+    QProcess process;
+    process.start(QStringLiteral(QUIZ_CHECK_PATH), {QString::fromStdString(dir.Folder())});
+    QVERIFY2(process.waitForFinished(10000), "quiz-check waits on a pipe");
+    QVERIFY(QString::fromUtf8(process.readAllStandardOutput())
+                .startsWith(QStringLiteral("Biologie: 0 vragen\n")));
+  }
+
+  void manyLoneCarriageReturnsGiveABoundedReport() {
+    TCategoryDir dir;
+    WriteCleanCategories(dir);
+    std::string crs;
+    for (int i = 0; i < (1 << 20); ++i) crs += "\rx";
+    dir.Write("vragen.txt", "Vraag een?" + crs + "\r\nVraag twee?\r\n");
+    const Run run = QuizCheck({QString::fromStdString(dir.Folder())});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out.count(QStringLiteral("losse carriage return")), 4);
+    QVERIFY(
+        run.out.contains(QStringLiteral(":1: en nog 1048573 keer hetzelfde vanaf hier: losse "
+                                        "carriage return")));
+    QVERIFY(run.out.size() < 2000);
+  }
+
+  void emptyFolderNameIsRefused() {
+    const Run run = QuizCheck({QString()});
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.err.startsWith(QStringLiteral("quiz-check: de mapnaam is leeg\n")));
+    QVERIFY(run.out.isEmpty());
+  }
+
+  void reportThatCannotBeWrittenFails() {
+    TCategoryDir dir;
+    WriteCleanCategories(dir);
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(QUIZ_CHECK_PATH), {QString::fromStdString(dir.Folder())});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(QString::fromUtf8(process.readAllStandardError())
+                .contains(QStringLiteral("kan niet geschreven worden")));
+  }
+
+  void folderNameThatIsNotUtf8IsOpenedAsGiven() {
+    TCategoryDir dir;
+    WriteCleanCategories(dir);
+    const std::filesystem::path odd = std::filesystem::path(dir.Folder()).parent_path() / "caf\xE9";
+    std::filesystem::copy(dir.Folder(), odd);
+    // Through the shell, so the name's bytes reach quiz-check unchanged.
+    const std::string command =
+        std::string(QUIZ_CHECK_PATH) + " '" + odd.string() + "' >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+  }
+
+  void windows1252BytesInWarningsSurviveJson() {
+    TCategoryDir dir;
+    WriteCleanCategories(dir);
+    dir.Write("antwoordsleutel.txt", "b\xE9\r\nc\r\n");
+    const Run run = QuizCheck({QStringLiteral("--json"), QString::fromStdString(dir.Folder())});
+    const QJsonObject biologie =
+        QJsonDocument::fromJson(run.out.toUtf8())["categories"][0].toObject();
+    QCOMPARE(biologie["records"][0]["sleutel"].toString(), QStringLiteral("b\u00e9"));
+    QVERIFY2(biologie["warnings"][0]["message"].toString().contains(QStringLiteral("\"b\u00e9\"")),
+             qPrintable(biologie["warnings"][0]["message"].toString()));
   }
 
   void jsonGivesEveryFieldAsLoaded() {

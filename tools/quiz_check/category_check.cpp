@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <map>
+#include <utility>
 
 #include "quiz/answer_rules.h"
 #include "quiz/io_error.h"
@@ -31,12 +31,16 @@ bool IsUndefinedInWindows1252(unsigned char byte) {
   return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
 }
 
+// The same warning in one file is given this many times with its line;
+// the rest are counted.
+constexpr int kRepeatsShown = 3;
+
 // Lines the game would read from one file on its own, counted with its
 // own reader.
-int CountLines(const std::string& path) {
+std::int64_t CountLines(const std::string& path) {
   quiz::TTextReader reader(path);
   reader.Open();
-  int lines = 0;
+  std::int64_t lines = 0;
   while (!reader.Eof()) {
     reader.ReadRest();
     reader.SkipLine();
@@ -45,27 +49,43 @@ int CountLines(const std::string& path) {
   return lines;
 }
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class TChecker {
  public:
   explicit TChecker(TCategoryCheck& check) : check_(check) {}
 
-  void Warn(std::size_t file, int line, std::string message) {
-    check_.warnings.push_back({check_.files[file], line, std::move(message)});
+  // `kind` groups warnings that may repeat on many lines (by default the
+  // message itself): past the first few of a kind in a file, they are only
+  // counted.
+  void Warn(std::size_t file, std::int64_t line, std::string message, std::string kind = {}) {
+    if (kind.empty()) kind = message;
+    TRepeat& repeat = repeats_[{file, kind}];
+    if (++repeat.count <= kRepeatsShown) {
+      check_.warnings.push_back({check_.files[file], line, std::move(message)});
+    } else if (repeat.count == kRepeatsShown + 1) {
+      repeat.firstHidden = line;
+    }
+  }
+
+  // One warning for each kind that was cut short.
+  void SumUpRepeats() {
+    for (const auto& [where, repeat] : repeats_) {
+      if (repeat.count <= kRepeatsShown) continue;
+      check_.warnings.push_back({check_.files[where.first], repeat.firstHidden,
+                                 "en nog " + std::to_string(repeat.count - kRepeatsShown) +
+                                     " keer hetzelfde vanaf hier: " + where.second});
+    }
   }
 
   // Bytes the loader takes as they are but that rarely mean what the author
   // wanted: BOM, lone CR, Ctrl-Z before the end.
   void CheckRawBytes(std::size_t file) {
-    const std::string bytes = ReadBytes(check_.files[file]);
+    // Read as the game reads: without waiting on a pipe, and no more than
+    // a category may hold.
+    const std::string bytes = quiz::ReadFileBytes(check_.files[file]);
     if (bytes.starts_with("\xEF\xBB\xBF")) {
       Warn(file, 1, "begint met een byte-order mark (UTF-8?); de game toont die als tekens");
     }
-    int line = 1;
+    std::int64_t line = 1;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       const char c = bytes[i];
       if (c == '\n') {
@@ -81,7 +101,7 @@ class TChecker {
     }
   }
 
-  void CheckLineCounts(const std::array<int, 3>& lines, int records) {
+  void CheckLineCounts(const std::array<std::int64_t, 3>& lines, std::int64_t records) {
     if (records == 0) {
       const auto empty = std::min_element(lines.begin(), lines.end()) - lines.begin();
       Warn(static_cast<std::size_t>(empty), 1,
@@ -102,7 +122,7 @@ class TChecker {
     }
   }
 
-  void CheckRecord(int line, const TAllevragen& record) {
+  void CheckRecord(std::int64_t line, const TAllevragen& record) {
     constexpr std::size_t kQuestion = 0, kAnswers = 1, kKey = 2;
     if (!quiz::IsValidAnswer(record.Sleutel)) {
       Warn(kKey, line,
@@ -132,21 +152,29 @@ class TChecker {
   }
 
  private:
-  void CheckCharacters(std::size_t file, int line, const std::string& text) {
+  void CheckCharacters(std::size_t file, std::int64_t line, const std::string& text) {
     for (char c : text) {
       const auto byte = static_cast<unsigned char>(c);
       if (byte < 0x20) {
-        Warn(file, line, "stuurteken " + Visible(std::string(1, c)) + " in de tekst");
+        Warn(file, line, "stuurteken " + Visible(std::string(1, c)) + " in de tekst",
+             "stuurtekens in de tekst");
         return;
       }
       if (IsUndefinedInWindows1252(byte)) {
-        Warn(file, line, "byte " + Hex(byte) + " heeft geen teken in Windows-1252");
+        Warn(file, line, "byte " + Hex(byte) + " heeft geen teken in Windows-1252",
+             "bytes zonder teken in Windows-1252");
         return;
       }
     }
   }
 
+  struct TRepeat {
+    std::int64_t count = 0;
+    std::int64_t firstHidden = 0;
+  };
+
   TCategoryCheck& check_;
+  std::map<std::pair<std::size_t, std::string>, TRepeat> repeats_;
 };
 
 }  // namespace
@@ -174,7 +202,7 @@ TCategoryCheck CheckCategory(const quiz::TCategory& category, std::string_view f
   check.files = {quiz::CategoryPath(folder, category.vragen),
                  quiz::CategoryPath(folder, category.antwoorden),
                  quiz::CategoryPath(folder, category.antwoordsleutel)};
-  std::array<int, 3> lines{};
+  std::array<std::int64_t, 3> lines{};
   try {
     check.records = quiz::LoadCategory(check.files[0], check.files[1], check.files[2]);
     for (std::size_t file = 0; file < lines.size(); ++file)
@@ -186,11 +214,20 @@ TCategoryCheck CheckCategory(const quiz::TCategory& category, std::string_view f
   }
 
   TChecker checker(check);
-  for (std::size_t file = 0; file < check.files.size(); ++file) checker.CheckRawBytes(file);
-  checker.CheckLineCounts(lines, static_cast<int>(check.records.size()));
-  for (std::size_t i = 0; i < check.records.size(); ++i) {
-    checker.CheckRecord(static_cast<int>(i) + 1, check.records[i]);
+  try {
+    for (std::size_t file = 0; file < check.files.size(); ++file) checker.CheckRawBytes(file);
+  } catch (const quiz::EInOutError& failure) {
+    // The file changed under us since the load; report it as the game would.
+    check.records.clear();
+    check.warnings.clear();
+    check.error = TLoadError{failure.Code(), failure.what()};
+    return check;
   }
+  checker.CheckLineCounts(lines, static_cast<std::int64_t>(check.records.size()));
+  for (std::size_t i = 0; i < check.records.size(); ++i) {
+    checker.CheckRecord(static_cast<std::int64_t>(i) + 1, check.records[i]);
+  }
+  checker.SumUpRepeats();
   // Question file first, then answers, then keys; each by line.
   const auto rank = [&check](const TWarning& warning) {
     return std::find(check.files.begin(), check.files.end(), warning.file) - check.files.begin();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,8 @@
 namespace quiz_check {
 
 struct TWarning {
-  std::string file;  // path of the file, as given
-  int line = 0;      // from 1
+  std::string file;       // path of the file, as given
+  std::int64_t line = 0;  // from 1
   std::string message;
 };
 

@@ -26,8 +26,8 @@ QJsonObject CategoryJson(const TCategoryCheck& check) {
   for (const quiz::TAllevragen& record : check.records) records.append(RecordJson(record));
   for (const TWarning& warning : check.warnings) {
     warnings.append(QJsonObject{{"file", QString::fromStdString(warning.file)},
-                                {"line", warning.line},
-                                {"message", QString::fromStdString(warning.message)}});
+                                {"line", static_cast<qint64>(warning.line)},
+                                {"message", Text(warning.message)}});
   }
   QJsonValue error = QJsonValue::Null;
   if (check.error) {
@@ -57,7 +57,7 @@ QString TextReport(const std::vector<TCategoryCheck>& checks) {
     for (const TWarning& warning : check.warnings) {
       report += QStringLiteral("  %1:%2: %3\n")
                     .arg(QString::fromStdString(warning.file))
-                    .arg(warning.line)
+                    .arg(static_cast<qint64>(warning.line))
                     .arg(Text(warning.message));
     }
   }
