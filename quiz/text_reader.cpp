@@ -14,7 +14,12 @@ namespace quiz {
 
 namespace {
 
+// The fuzz build makes it small, so that short inputs refill it too.
+#ifdef QUIZ_READER_BUFFER
+constexpr std::size_t kBufferSize = QUIZ_READER_BUFFER;
+#else
 constexpr std::size_t kBufferSize = 64 * 1024;
+#endif
 constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
 constexpr char kCtrlZ = '\x1a';
