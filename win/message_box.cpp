@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "win/scrolling.h"
+
 namespace win {
 
 namespace {
@@ -104,30 +106,13 @@ LRESULT CALLBACK ScrollPaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM l
   if (message != WM_VSCROLL && message != WM_MOUSEWHEEL) {
     return ::DefWindowProcW(pane, message, wParam, lParam);
   }
-  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
-  ::GetScrollInfo(pane, SB_VERT, &info);
-  const int page = static_cast<int>(info.nPage);
-  int position = info.nPos;
-  if (message == WM_MOUSEWHEEL) {
-    position -= GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3 * kLineHeight;
-  } else {
-    switch (LOWORD(wParam)) {
-      case SB_LINEUP: position -= kLineHeight; break;
-      case SB_LINEDOWN: position += kLineHeight; break;
-      case SB_PAGEUP: position -= page; break;
-      case SB_PAGEDOWN: position += page; break;
-      case SB_THUMBTRACK:
-      case SB_THUMBPOSITION: position = info.nTrackPos; break;
-      case SB_TOP: position = info.nMin; break;
-      case SB_BOTTOM: position = info.nMax; break;
-      default: break;
-    }
-  }
-  info.fMask = SIF_POS;
-  info.nPos = position;
-  ::SetScrollInfo(pane, SB_VERT, &info, TRUE);
-  ::GetScrollInfo(pane, SB_VERT, &info);
-  ::SetWindowPos(::GetDlgItem(pane, kTextId), nullptr, 0, -info.nPos, 0, 0,
+  // The wheel scrolls three lines a notch.
+  const int position =
+      message == WM_MOUSEWHEEL
+          ? Scroll(pane, SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? SB_LINEUP : SB_LINEDOWN,
+                   3 * kLineHeight)
+          : Scroll(pane, SB_VERT, LOWORD(wParam), kLineHeight);
+  ::SetWindowPos(::GetDlgItem(pane, kTextId), nullptr, 0, -position, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   return 0;
 }

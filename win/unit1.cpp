@@ -8,6 +8,7 @@
 #include "win/controls.h"
 #include "win/look.h"
 #include "win/message_box.h"
+#include "win/scrolling.h"
 #include "win/text.h"
 
 namespace win {
@@ -250,28 +251,10 @@ void TForm1::UpdateScrollRange() {
 }
 
 void TForm1::Scroll(int bar, int request) {
-  SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
-  ::GetScrollInfo(hwnd_, bar, &info);
-  int position = info.nPos;
-  const int page = static_cast<int>(std::max<UINT>(info.nPage, 1));
-  switch (request) {
-    case SB_LINEUP: position -= kLineStep; break;
-    case SB_LINEDOWN: position += kLineStep; break;
-    case SB_PAGEUP: position -= page; break;
-    case SB_PAGEDOWN: position += page; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: position = info.nTrackPos; break;
-    case SB_TOP: position = info.nMin; break;
-    case SB_BOTTOM: position = info.nMax; break;
-    default: break;  // -1: only follow a position that the range clamped
-  }
-  info.fMask = SIF_POS;
-  info.nPos = position;
-  ::SetScrollInfo(hwnd_, bar, &info, TRUE);
-  ::GetScrollInfo(hwnd_, bar, &info);
+  const int position = win::Scroll(hwnd_, bar, request, kLineStep);
   LONG& current = bar == SB_HORZ ? scroll_.x : scroll_.y;
-  if (info.nPos == current) return;
-  current = info.nPos;
+  if (position == current) return;
+  current = position;
   // All controls move together.
   for (const form::TControlDesign& design : form::kControls) {
     ::SetWindowPos(Control(design.control), nullptr, design.left - scroll_.x,
