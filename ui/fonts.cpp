@@ -4,14 +4,14 @@
 
 namespace ui {
 
-QFont MakeFont(const form::TFont& spec) {
-  const std::string_view name = form::FaceName(spec.face);
+QFont MakeFont(const form::TFont& design) {
+  const std::string_view name = form::FaceName(design.face);
   QFont font;
   font.setFamilies({QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
-                    spec.face == form::TFace::Andalus ? QStringLiteral("Liberation Serif")
+                    design.face == form::TFace::Andalus ? QStringLiteral("Liberation Serif")
                                                       : QStringLiteral("Liberation Sans")});
-  font.setPixelSize(spec.height);
-  font.setBold(spec.bold);
+  font.setPixelSize(design.height);
+  font.setBold(design.bold);
   return font;
 }
 
