@@ -74,16 +74,23 @@ class QuizCheckTest : public QObject {
     const QString v = QString::fromStdString(dir.Path("vragen.txt"));
     const QString a = QString::fromStdString(dir.Path("antwoorden.txt"));
     const QString k = QString::fromStdString(dir.Path("antwoordsleutel.txt"));
+    const QString shorter =
+        ": regel 7 wordt nooit gelezen: antwoorden.txt heeft maar 6 regels. Ontbreekt daar een "
+        "regel in het midden, dan hoort vanaf die plek elke regel bij de verkeerde vraag; zorg "
+        "dat de drie bestanden evenveel regels hebben";
     const QStringList expected = {
         "Biologie: 6 vragen",
-        "  " + v + ":1: begint met een byte-order mark (UTF-8?); de game toont die als tekens",
-        "  " + v + ":2: stuurteken <tab> in de tekst",
+        "  " + v +
+            ":1: is opgeslagen als UTF-8 met een byte-order mark: de speler ziet "
+            "\"\u00ef\u00bb\u00bf\" "
+            "voor de eerste regel, en letters met accenten komen er verkeerd uit; sla het "
+            "bestand op als Windows-1252 (in Kladblok: ANSI; elders vaak \"Westers\")",
+        "  " + v +
+            ":2: onzichtbaar teken <tab> in de tekst: de speler ziet daar niets of een vreemd "
+            "teken; haal het weg",
         "  " + v + ":4: losse carriage return (CR zonder LF); de game laat hem weg",
         "  " + v + ":5: byte 0x81 heeft geen teken in Windows-1252",
-        "  " + v +
-            ":7: regel 7 wordt nooit gelezen (de kortste van de drie bestanden heeft 6 "
-            "regels)",
-        "  " + a + ":2: optie a lijkt afgekapt: kolom 30 en 31 zijn geen spatie",
+        "  " + v + ":7" + shorter,
         "  " + a + ":2: optie c is leeg",
         "  " + a + ":3: optie b is leeg",
         "  " + k +
@@ -91,14 +98,67 @@ class QuizCheckTest : public QObject {
             "zijn",
         "  " + k + ":2: sleutel \"A\" is niet precies a, b of c; geen antwoord kan goed zijn",
         "  " + k + ":5: sleutel \"\" is niet precies a, b of c; geen antwoord kan goed zijn",
-        "  " + k +
-            ":7: regel 7 wordt nooit gelezen (de kortste van de drie bestanden heeft 6 "
-            "regels)",
+        "  " + k + ":7" + shorter,
         "Psychopathologie: 2 vragen",
         "Programmeren: 2 vragen",
         ""};
     QCOMPARE(run.out.split('\n'), expected);
     QCOMPARE(run.status, 1);
+  }
+
+  // The mistakes quiz authors make most, each as the checker names it.
+  void authorMistakes_data() {
+    QTest::addColumn<QString>("vragen");
+    QTest::addColumn<QString>("antwoorden");
+    QTest::addColumn<QString>("warning");  // file:line: start of the message; empty: none
+    const std::string ok = AnswersLine("Ja", "Nee", "Misschien") + "\r\n";
+    const auto latin1 = [](const std::string& bytes) { return QString::fromLatin1(bytes); };
+    QTest::newRow("UTF-8 without a byte-order mark")
+        << QString::fromUtf8("Vraag een?\r\nKies \xC3\xA9\xC3\xA9n antwoord\r\n") << latin1(ok + ok)
+        << QString::fromUtf8(
+               "vragen.txt:2: is opgeslagen als UTF-8: de speler ziet "
+               "\"\xC3\x83\xC2\xA9\xC3\x83\xC2\xA9n\" in plaats van \"\xC3\xA9\xC3\xA9n\"");
+    QTest::newRow("Windows-1252 accents are right")
+        << latin1("Vraag een?\r\nKies \xE9\xE9n antwoord\r\n") << latin1(ok + ok) << QString();
+    QTest::newRow("option a fills its 30 columns exactly")
+        << QStringLiteral("Vraag een?\r\nVraag twee?\r\n")
+        << latin1(ok + AnswersLine(std::string(30, 'x'), "Nee", "Misschien") + "\r\n") << QString();
+    QTest::newRow("option a runs on past column 30")
+        << QStringLiteral("Vraag een?\r\nVraag twee?\r\n")
+        << latin1(ok + std::string(35, 'x') + AnswersLine("Nee", "", "") + "Misschien\r\n")
+        << QStringLiteral("antwoorden.txt:2: optie a loopt door na kolom 30");
+    QTest::newRow("a question too wide for the window")
+        << QString::fromStdString("Vraag een?\r\n" + std::string(146, 'e') + "\r\n")
+        << latin1(ok + ok) << QStringLiteral("vragen.txt:2: de vraag is te breed voor het venster");
+    QTest::newRow("an option too wide for the window")
+        << QStringLiteral("Vraag een?\r\nVraag twee?\r\n")
+        << latin1(ok + AnswersLine("Ja", "Nee", std::string(120, 'o')) + "\r\n")
+        << QStringLiteral("antwoorden.txt:2: optie c is te breed voor het venster");
+  }
+  void authorMistakes() {
+    QFETCH(QString, vragen);
+    QFETCH(QString, antwoorden);
+    QFETCH(QString, warning);
+    TCategoryDir dir;
+    WriteCleanCategories(dir);
+    const auto bytes = [](const QString& text, bool utf8) {
+      const QByteArray raw = utf8 ? text.toUtf8() : text.toLatin1();
+      return std::string(raw.constData(), static_cast<std::size_t>(raw.size()));
+    };
+    // Questions are written as given: UTF-8 where the row means UTF-8.
+    dir.Write("vragen.txt", bytes(vragen, QTest::currentDataTag() ==
+                                              QLatin1String("UTF-8 without a byte-order mark")));
+    dir.Write("antwoorden.txt", bytes(antwoorden, false));
+    const Run run = QuizCheck({QString::fromStdString(dir.Folder())});
+    if (warning.isEmpty()) {
+      QCOMPARE(run.out, QStringLiteral("Biologie: 2 vragen\nPsychopathologie: 2 vragen\n"
+                                       "Programmeren: 2 vragen\n"));
+      QCOMPARE(run.status, 0);
+    } else {
+      QVERIFY2(run.out.contains(QString::fromStdString(dir.Folder()) + "/" + warning),
+               qPrintable(run.out));
+      QCOMPARE(run.status, 1);
+    }
   }
 
   void ctrlZInsideTheDataIsReported() {
@@ -128,8 +188,8 @@ class QuizCheckTest : public QObject {
     QVERIFY2(
         run.out.contains(
             "Psychopathologie: 100 vragen\n  " + QString::fromStdString(dir.Path("vragenpsy.txt")) +
-            ":101: regels 101 tot en met 103 worden nooit gelezen (de game leest hoogstens "
-            "100 vragen)\n"),
+            ":101: regels 101 tot en met 103 worden nooit gelezen: de game leest hoogstens "
+            "100 vragen\n"),
         qPrintable(run.out));
     QVERIFY(run.out.contains(QString::fromStdString(dir.Path("antwoordsleutelpsy.txt")) +
                              ":101: regels 101 tot en met 104 worden nooit gelezen"));
@@ -141,12 +201,17 @@ class QuizCheckTest : public QObject {
     WriteCleanCategories(dir);
     std::filesystem::remove(dir.Path("antwoordsleutelpsy.txt"));
     Run run = QuizCheck({QString::fromStdString(dir.Folder())});
-    QVERIFY(run.out.contains(
-        QStringLiteral("Psychopathologie: kan niet geladen worden: File not found (code 2)\n")));
+    QVERIFY2(run.out.contains(QStringLiteral("Psychopathologie: kan niet geladen worden: File not "
+                                             "found (code 2); het bestand ") +
+                              QString::fromStdString(dir.Path("antwoordsleutelpsy.txt")) +
+                              " ontbreekt\n"),
+             qPrintable(run.out));
     QCOMPARE(run.status, 2);
 
     run = QuizCheck({QString::fromStdString(dir.Path("nergens"))});
-    QCOMPARE(run.out.count(QStringLiteral("kan niet geladen worden: Invalid filename (code 3)")),
+    QCOMPARE(run.out.count(QStringLiteral("kan niet geladen worden: Invalid filename (code 3); de "
+                                          "map ") +
+                           QString::fromStdString(dir.Path("nergens")) + " bestaat niet"),
              3);
     QCOMPARE(run.status, 2);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "quiz/io_error.h"
 #include "quiz/load_category.h"
 #include "quiz/text_reader.h"
+#include "tools/quiz_check/author_checks.h"
 
 namespace quiz_check {
 
@@ -82,8 +84,18 @@ class TChecker {
     // Read as the game reads: without waiting on a pipe, and no more than
     // a category may hold.
     const std::string bytes = quiz::ReadFileBytes(check_.files[file]);
+    static constexpr std::string_view kSaveAs =
+        "sla het bestand op als Windows-1252 (in Kladblok: ANSI; elders vaak \"Westers\")";
     if (bytes.starts_with("\xEF\xBB\xBF")) {
-      Warn(file, 1, "begint met een byte-order mark (UTF-8?); de game toont die als tekens");
+      Warn(file, 1,
+           "is opgeslagen als UTF-8 met een byte-order mark: de speler ziet \"\xEF\xBB\xBF\" voor "
+           "de eerste regel, en letters met accenten komen er verkeerd uit; " +
+               std::string(kSaveAs));
+    }
+    if (const auto utf8 = FindUtf8(bytes)) {
+      Warn(file, utf8->line,
+           "is opgeslagen als UTF-8: de speler ziet \"" + utf8->seen + "\" in plaats van \"" +
+               utf8->meant + "\"; " + std::string(kSaveAs));
     }
     std::int64_t line = 1;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -102,23 +114,28 @@ class TChecker {
   }
 
   void CheckLineCounts(const std::array<std::int64_t, 3>& lines, std::int64_t records) {
+    const auto shortest =
+        static_cast<std::size_t>(std::min_element(lines.begin(), lines.end()) - lines.begin());
     if (records == 0) {
-      const auto empty = std::min_element(lines.begin(), lines.end()) - lines.begin();
-      Warn(static_cast<std::size_t>(empty), 1,
-           "bevat geen regels: de game laadt geen enkele vraag uit deze categorie");
+      Warn(shortest, 1, "bevat geen regels: de game laadt geen enkele vraag uit deze categorie");
     }
     for (std::size_t file = 0; file < lines.size(); ++file) {
       if (lines[file] <= records) continue;
-      const bool full = records == quiz::TVragenlijst::kSlots;
       const std::string first = std::to_string(records + 1);
       const std::string unread =
           lines[file] == records + 1
               ? "regel " + first + " wordt"
               : "regels " + first + " tot en met " + std::to_string(lines[file]) + " worden";
-      const std::string why =
-          full ? std::string("de game leest hoogstens 100 vragen")
-               : "de kortste van de drie bestanden heeft " + std::to_string(records) + " regels";
-      Warn(file, records + 1, unread + " nooit gelezen (" + why + ")");
+      if (records == quiz::TVragenlijst::kSlots) {
+        Warn(file, records + 1, unread + " nooit gelezen: de game leest hoogstens 100 vragen");
+        continue;
+      }
+      const std::string& name = check_.files[shortest];
+      Warn(file, records + 1,
+           unread + " nooit gelezen: " + name.substr(name.find_last_of("/\\") + 1) +
+               " heeft maar " + std::to_string(records) +
+               " regels. Ontbreekt daar een regel in het midden, dan hoort vanaf die plek elke "
+               "regel bij de verkeerde vraag; zorg dat de drie bestanden evenveel regels hebben");
     }
   }
 
@@ -129,21 +146,42 @@ class TChecker {
            "sleutel \"" + Visible(record.Sleutel) +
                "\" is niet precies a, b of c; geen antwoord kan goed zijn");
     }
-    const auto cut = [](const std::string& left, const std::string& right) {
-      return left.size() == quiz::kOptionWidth && !Blank(left.back()) && !right.empty() &&
-             !Blank(right.front());
-    };
-    if (cut(record.AntwoordA, record.AntwoordB)) {
-      Warn(kAnswers, line, "optie a lijkt afgekapt: kolom 30 en 31 zijn geen spatie");
-    }
-    if (cut(record.AntwoordB, record.AntwoordC)) {
-      Warn(kAnswers, line, "optie b lijkt afgekapt: kolom 60 en 61 zijn geen spatie");
+    // An option a that fills its 30 columns exactly is fine. One that ran
+    // on past column 30 pushes everything after it to the right: option b
+    // then starts inside its text, and the blanks that filled out b spill
+    // over to where c begins. (A line that ends after b has an empty c,
+    // which is warned about on its own.)
+    const std::string& a = record.AntwoordA;
+    const std::string& b = record.AntwoordB;
+    const std::string& c = record.AntwoordC;
+    if (a.size() == quiz::kOptionWidth && !Blank(a.back()) && !b.empty() && !Blank(b.front()) &&
+        !c.empty() && Blank(c.front())) {
+      Warn(kAnswers, line,
+           "optie a loopt door na kolom 30, zodat optie b midden in haar tekst begint: maak "
+           "optie a hoogstens 30 tekens lang en vul haar aan met spaties tot kolom 30");
     }
     const std::array<const std::string*, 3> options{&record.AntwoordA, &record.AntwoordB,
                                                     &record.AntwoordC};
     for (std::size_t i = 0; i < options.size(); ++i) {
       if (quiz::TrimOption(*options[i]).empty()) {
         Warn(kAnswers, line, std::string("optie ") + static_cast<char>('a' + i) + " is leeg");
+      }
+    }
+    // Room on the window: the question from the left edge in 21 pixels,
+    // the options from 80 pixels in 19.
+    const int question = EstimatedWidth(record.Vraag, 21);
+    if (question > kClientWidth) {
+      Warn(kQuestion, line,
+           "de vraag is te breed voor het venster (ongeveer " + std::to_string(question) +
+               " pixels, er is plaats voor " + std::to_string(kClientWidth) +
+               "): de speler moet opzij schuiven om haar te lezen; maak haar korter");
+    }
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      const int width = 80 + EstimatedWidth(quiz::TrimOption(*options[i]), 19);
+      if (width > kClientWidth) {
+        Warn(kAnswers, line,
+             std::string("optie ") + static_cast<char>('a' + i) +
+                 " is te breed voor het venster: maak haar korter");
       }
     }
     CheckCharacters(kQuestion, line, record.Vraag);
@@ -156,8 +194,10 @@ class TChecker {
     for (char c : text) {
       const auto byte = static_cast<unsigned char>(c);
       if (byte < 0x20) {
-        Warn(file, line, "stuurteken " + Visible(std::string(1, c)) + " in de tekst",
-             "stuurtekens in de tekst");
+        Warn(file, line,
+             "onzichtbaar teken " + Visible(std::string(1, c)) +
+                 " in de tekst: de speler ziet daar niets of een vreemd teken; haal het weg",
+             "onzichtbare tekens in de tekst");
         return;
       }
       if (IsUndefinedInWindows1252(byte)) {
@@ -176,6 +216,21 @@ class TChecker {
   TCategoryCheck& check_;
   std::map<std::pair<std::size_t, std::string>, TRepeat> repeats_;
 };
+
+// Which path a failed open was looking for: the folder, or the first
+// missing file in the order the game opens them (key file first).
+std::string WhereItFailed(const TCategoryCheck& check, std::string_view folder) {
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(std::filesystem::path(folder), ignored)) {
+    return "de map " + std::string(folder) + " bestaat niet";
+  }
+  for (const std::size_t file : {std::size_t{2}, std::size_t{0}, std::size_t{1}}) {
+    if (!std::filesystem::exists(std::filesystem::path(check.files[file]), ignored)) {
+      return "het bestand " + check.files[file] + " ontbreekt";
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -209,7 +264,7 @@ TCategoryCheck CheckCategory(const quiz::TCategory& category, std::string_view f
       lines[file] = CountLines(check.files[file]);
   } catch (const quiz::EInOutError& failure) {
     check.records.clear();
-    check.error = TLoadError{failure.Code(), failure.what()};
+    check.error = TLoadError{failure.Code(), failure.what(), WhereItFailed(check, folder)};
     return check;
   }
 
@@ -220,7 +275,7 @@ TCategoryCheck CheckCategory(const quiz::TCategory& category, std::string_view f
     // The file changed under us since the load; report it as the game would.
     check.records.clear();
     check.warnings.clear();
-    check.error = TLoadError{failure.Code(), failure.what()};
+    check.error = TLoadError{failure.Code(), failure.what(), {}};
     return check;
   }
   checker.CheckLineCounts(lines, static_cast<std::int64_t>(check.records.size()));

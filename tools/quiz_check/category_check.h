@@ -20,6 +20,7 @@ struct TWarning {
 struct TLoadError {
   int code = 0;
   std::string message;  // as the game words it
+  std::string where;    // in Dutch: the path that was looked for, if known
 };
 
 // What the game makes of one category, and what its author should look at.

@@ -48,9 +48,13 @@ QString TextReport(const std::vector<TCategoryCheck>& checks) {
   for (const TCategoryCheck& check : checks) {
     report += QString::fromStdString(check.caption) + QStringLiteral(": ");
     if (check.error) {
-      report += QStringLiteral("kan niet geladen worden: %1 (code %2)\n")
+      report += QStringLiteral("kan niet geladen worden: %1 (code %2)")
                     .arg(QString::fromStdString(check.error->message))
                     .arg(check.error->code);
+      if (!check.error->where.empty()) {
+        report += QStringLiteral("; ") + QString::fromStdString(check.error->where);
+      }
+      report += QLatin1Char('\n');
       continue;
     }
     report += QStringLiteral("%1 vragen\n").arg(check.records.size());
