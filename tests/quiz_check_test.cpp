@@ -224,7 +224,7 @@ class QuizCheckTest : public QObject {
   void wrongArgumentsGiveUsageAndExitTwo() {
     QFETCH(QStringList, arguments);
     const Run run = QuizCheck(arguments);
-    QVERIFY(run.err.contains(QStringLiteral("gebruik: quiz-check [--json] [FOLDER]")));
+    QVERIFY(run.err.contains(QStringLiteral("Gebruik: quiz-check [OPTIES] [MAP]")));
     QCOMPARE(run.status, 2);
   }
 

@@ -1,5 +1,5 @@
-# The release archive holds Quiz.exe, LEESMIJ.txt and every bundled
-# category file, and nothing else.
+# The release archive holds Quiz.exe, the three tools, LEESMIJ.txt and
+# every bundled category file, and nothing else.
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${ZIP} OUTPUT_VARIABLE listing
                 RESULT_VARIABLE failed)
 if(failed)
@@ -10,7 +10,8 @@ string(REPLACE "\n" ";" entries "${listing}")
 list(FILTER entries EXCLUDE REGEX "/$")
 list(SORT entries)
 file(GLOB categories RELATIVE ${BESTANDEN}/.. ${BESTANDEN}/*)
-set(expected Quiz.exe LEESMIJ.txt ${categories})
+set(expected Quiz.exe quiz-check.exe quiz-import.exe quiz-export.exe LEESMIJ.txt
+    ${categories})
 list(SORT expected)
 if(NOT entries STREQUAL expected)
   message(FATAL_ERROR "archive holds:\n  ${entries}\nexpected:\n  ${expected}")

@@ -1,40 +1,39 @@
 #include "tools/quiz_check/report.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <nlohmann/json.hpp>
 
-#include "ui/windows1252.h"
+#include "quiz/answer_rules.h"
+#include "tools/common/text.h"
 
 namespace quiz_check {
 
 namespace {
 
-QString Text(const std::string& bytes) { return ui::FromWindows1252(bytes); }
+using nlohmann::json;
+using tools::Windows1252ToUtf8;
 
-QJsonObject RecordJson(const quiz::TAllevragen& record) {
-  return {{"vraag", Text(record.Vraag)},
-          {"antwoordA", Text(record.AntwoordA)},
-          {"antwoordB", Text(record.AntwoordB)},
-          {"antwoordC", Text(record.AntwoordC)},
-          {"sleutel", Text(record.Sleutel)}};
+json RecordJson(const quiz::TAllevragen& record) {
+  return {{"vraag", Windows1252ToUtf8(record.Vraag)},
+          {"antwoordA", Windows1252ToUtf8(record.AntwoordA)},
+          {"antwoordB", Windows1252ToUtf8(record.AntwoordB)},
+          {"antwoordC", Windows1252ToUtf8(record.AntwoordC)},
+          {"sleutel", Windows1252ToUtf8(record.Sleutel)}};
 }
 
-QJsonObject CategoryJson(const TCategoryCheck& check) {
-  QJsonArray files, records, warnings;
-  for (const std::string& file : check.files) files.append(QString::fromStdString(file));
-  for (const quiz::TAllevragen& record : check.records) records.append(RecordJson(record));
+json CategoryJson(const TCategoryCheck& check) {
+  json files = json::array();
+  json records = json::array();
+  json warnings = json::array();
+  for (const std::string& file : check.files) files.push_back(file);
+  for (const quiz::TAllevragen& record : check.records) records.push_back(RecordJson(record));
   for (const TWarning& warning : check.warnings) {
-    warnings.append(QJsonObject{{"file", QString::fromStdString(warning.file)},
-                                {"line", static_cast<qint64>(warning.line)},
-                                {"message", Text(warning.message)}});
+    warnings.push_back({{"file", warning.file},
+                        {"line", warning.line},
+                        {"message", Windows1252ToUtf8(warning.message)}});
   }
-  QJsonValue error = QJsonValue::Null;
-  if (check.error) {
-    error = QJsonObject{{"code", check.error->code},
-                        {"message", QString::fromStdString(check.error->message)}};
-  }
-  return {{"caption", QString::fromStdString(check.caption)},
+  json error = nullptr;
+  if (check.error) error = {{"code", check.error->code}, {"message", check.error->message}};
+  return {{"caption", check.caption},
           {"files", files},
           {"error", error},
           {"records", records},
@@ -43,36 +42,57 @@ QJsonObject CategoryJson(const TCategoryCheck& check) {
 
 }  // namespace
 
-QString TextReport(const std::vector<TCategoryCheck>& checks) {
-  QString report;
+std::string TextReport(const std::vector<TCategoryCheck>& checks) {
+  std::string report;
   for (const TCategoryCheck& check : checks) {
-    report += QString::fromStdString(check.caption) + QStringLiteral(": ");
+    report += check.caption + ": ";
     if (check.error) {
-      report += QStringLiteral("kan niet geladen worden: %1 (code %2)")
-                    .arg(QString::fromStdString(check.error->message))
-                    .arg(check.error->code);
-      if (!check.error->where.empty()) {
-        report += QStringLiteral("; ") + QString::fromStdString(check.error->where);
-      }
-      report += QLatin1Char('\n');
+      report += "kan niet geladen worden: " + check.error->message + " (code " +
+                std::to_string(check.error->code) + ")";
+      if (!check.error->where.empty()) report += "; " + check.error->where;
+      report += '\n';
       continue;
     }
-    report += QStringLiteral("%1 vragen\n").arg(check.records.size());
+    report += std::to_string(check.records.size()) + " vragen\n";
     for (const TWarning& warning : check.warnings) {
-      report += QStringLiteral("  %1:%2: %3\n")
-                    .arg(QString::fromStdString(warning.file))
-                    .arg(static_cast<qint64>(warning.line))
-                    .arg(Text(warning.message));
+      report += "  " + warning.file + ":" + std::to_string(warning.line) + ": " +
+                Windows1252ToUtf8(warning.message) + "\n";
     }
   }
   return report;
 }
 
-QByteArray JsonReport(const QString& folder, const std::vector<TCategoryCheck>& checks) {
-  QJsonArray categories;
-  for (const TCategoryCheck& check : checks) categories.append(CategoryJson(check));
-  const QJsonObject root{{"folder", folder}, {"categories", categories}};
-  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+std::string JsonReport(std::string_view folder, const std::vector<TCategoryCheck>& checks) {
+  json categories = json::array();
+  for (const TCategoryCheck& check : checks) categories.push_back(CategoryJson(check));
+  const json root = {{"folder", std::string(folder)}, {"categories", categories}};
+  // A name that is no valid UTF-8 is written with replacement characters
+  // rather than refused.
+  return root.dump(4, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+std::string PreviewReport(const TCategoryCheck& check) {
+  if (check.error) {
+    return check.caption + ": kan niet geladen worden: " + check.error->message + "\n";
+  }
+  std::string report = check.caption + ", zoals de game haar laadt (" +
+                       std::to_string(check.records.size()) + " vragen):\n";
+  int number = 0;
+  for (const quiz::TAllevragen& record : check.records) {
+    report += "\n" + std::to_string(++number) + ". " + Windows1252ToUtf8(record.Vraag) + "\n";
+    const std::string options[] = {record.AntwoordA, record.AntwoordB, record.AntwoordC};
+    for (int i = 0; i < 3; ++i) {
+      const std::string letter(1, static_cast<char>('a' + i));
+      report += "   " + letter + ") " + Windows1252ToUtf8(quiz::TrimOption(options[i]));
+      if (record.Sleutel == letter) report += "   <- sleutel";
+      report += "\n";
+    }
+    if (!quiz::IsValidAnswer(record.Sleutel)) {
+      report += "   sleutel \"" + Windows1252ToUtf8(Visible(record.Sleutel)) +
+                "\" is geen a, b of c: geen antwoord is goed\n";
+    }
+  }
+  return report;
 }
 
 int ExitStatus(const std::vector<TCategoryCheck>& checks) {

@@ -1,0 +1,63 @@
+#include "tools/common/cli_dutch.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+
+namespace tools {
+
+void SpeakDutch(CLI::App& app) {
+  app.set_help_flag("-h,--help", "Toon deze hulp en stop.");
+  app.option_defaults()->group("Opties");
+  auto formatter = std::make_shared<CLI::Formatter>();
+  formatter->label("Usage", "Gebruik");
+  formatter->label("OPTIONS", "OPTIES");
+  formatter->label("Positionals", "Argumenten");
+  formatter->label("REQUIRED", "VERPLICHT");
+  formatter->label("TEXT", "TEKST");
+  app.formatter(formatter);
+  app.get_help_ptr()->group("Opties");
+}
+
+std::optional<int> Parse(CLI::App& app, const std::vector<std::string>& arguments,
+                         std::ostream& out, std::ostream& err) {
+  // CLI11 takes a vector of arguments last one first.
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return 0;
+  } catch (const CLI::ParseError&) {
+    err << app.get_name() << ": de argumenten kloppen niet\n" << app.help();
+    return 2;
+  }
+  return std::nullopt;
+}
+
+const quiz::TCategory* FindCategory(const std::string& name) {
+  std::string wanted = name;
+  std::transform(wanted.begin(), wanted.end(), wanted.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  for (const quiz::TCategory& category : quiz::kCategories) {
+    std::string caption(category.caption);
+    std::transform(caption.begin(), caption.end(), caption.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (caption == wanted) return &category;
+  }
+  return nullptr;
+}
+
+}  // namespace tools
+
+namespace tools {
+
+std::filesystem::path PathOf(const std::string& utf8) {
+#ifdef _WIN32
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+#else
+  return std::filesystem::path(utf8);  // the bytes as given
+#endif
+}
+
+}  // namespace tools

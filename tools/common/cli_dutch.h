@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "quiz/categories.h"
+
+namespace CLI {
+class App;
+}
+
+namespace tools {
+
+// Gives a command line all in Dutch: the help flag, the headings of the
+// help text and the groups. Call before adding options.
+void SpeakDutch(CLI::App& app);
+
+// Parses `arguments`. Returns the exit status when the tool is done already:
+// 0 after printing the help to `out`, 2 after a complaint and the usage on
+// `err`; nothing when the tool goes on.
+std::optional<int> Parse(CLI::App& app, const std::vector<std::string>& arguments,
+                         std::ostream& out, std::ostream& err);
+
+// A category by its name, in any case ("biologie", "Psychopathologie"), or
+// nullptr.
+const quiz::TCategory* FindCategory(const std::string& name);
+
+}  // namespace tools
+
+#include <filesystem>
+
+namespace tools {
+
+// A path given on the command line, in UTF-8 (on Windows too).
+std::filesystem::path PathOf(const std::string& utf8);
+
+}  // namespace tools

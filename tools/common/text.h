@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Category bytes are Windows-1252; terminals, JSON and CSV files speak
+// UTF-8. Every Windows-1252 byte has a character (the five bytes the code
+// page leaves undefined keep their own number, U+0081 and so on), so the
+// way there always works and the way back works for those characters.
+namespace tools {
+
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+// The Windows-1252 bytes of UTF-8 `text`. Returns the byte offset in `text`
+// of the first character that Windows-1252 cannot hold (or of the first
+// byte that is no valid UTF-8), or npos when all went well.
+std::size_t Utf8ToWindows1252(std::string_view text, std::string& bytes);
+
+// True when every byte from 0x80 up belongs to a valid UTF-8 sequence.
+bool IsValidUtf8(std::string_view text);
+
+}  // namespace tools

@@ -1,0 +1,70 @@
+#include "tools/quiz_check/cli.h"
+
+#include <CLI/CLI.hpp>
+
+#include "quiz/categories.h"
+#include "tools/common/cli_dutch.h"
+#include "tools/quiz_check/category_check.h"
+#include "tools/quiz_check/report.h"
+
+namespace quiz_check {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+}  // namespace
+
+int RunQuizCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  CLI::App app(
+      "Controleert de drie categorieën van de quiz in MAP: hoeveel vragen de game "
+      "laadt, en wat er waarschijnlijk mis is, met bestand en regel.",
+      "quiz-check");
+  tools::SpeakDutch(app);
+  bool json = false;
+  std::string show;
+  std::string folder(quiz::kCategoryFolder);
+  app.add_flag("--json", json, "Schrijf het verslag als JSON, met elk veld zoals het geladen is.");
+  app.add_option("--toon", show,
+                 "Toon één categorie zoals de game haar laadt, vraag voor vraag "
+                 "(biologie, psychopathologie of programmeren).")
+      ->type_name("CATEGORIE");
+  app.add_option("MAP", folder, "Map met de categoriebestanden (standaard: bestanden).")
+      ->type_name("");
+  if (const auto parsed = tools::Parse(app, arguments, out, err)) return *parsed;
+  if (folder.empty()) {
+    err << "quiz-check: de mapnaam is leeg\n" << app.help();
+    return kUsageError;
+  }
+
+  std::string report;
+  int status = 0;
+  if (!show.empty()) {
+    const quiz::TCategory* category = tools::FindCategory(show);
+    if (category == nullptr) {
+      err << "quiz-check: onbekende categorie \"" << show
+          << "\"; kies biologie, psychopathologie of programmeren\n";
+      return kUsageError;
+    }
+    const TCategoryCheck check = CheckCategory(*category, folder);
+    report = PreviewReport(check);
+    status = check.error ? 2 : 0;
+  } else {
+    std::vector<TCategoryCheck> checks;
+    for (const quiz::TCategory& category : quiz::kCategories) {
+      checks.push_back(CheckCategory(category, folder));
+    }
+    report = json ? JsonReport(folder, checks) : TextReport(checks);
+    status = ExitStatus(checks);
+  }
+  // A report that cannot be written (a full disk, a closed pipe) is a
+  // failure, not a clean folder.
+  out << report << std::flush;
+  if (!out) {
+    err << "quiz-check: het verslag kan niet geschreven worden\n";
+    return kUsageError;
+  }
+  return status;
+}
+
+}  // namespace quiz_check
