@@ -22,6 +22,19 @@ constexpr int kLineStep = 16;
 
 std::size_t Index(TControl control) { return static_cast<std::size_t>(control); }
 
+// A scroll bar over `extent` pixels of which `page` are in view; it shows
+// only when they are not all in view.
+void SetRange(HWND hwnd, int bar, LONG extent, LONG page) {
+  SCROLLINFO info{sizeof info,
+                  SIF_RANGE | SIF_PAGE,
+                  0,
+                  std::max<int>(extent - 1, 0),
+                  static_cast<UINT>(page),
+                  0,
+                  0};
+  ::SetScrollInfo(hwnd, bar, &info, TRUE);
+}
+
 bool HasVisibleStyle(HWND hwnd) { return (::GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
 HWND MakeControl(HWND parent, const form::TControlDesign& design, HFONT font) {
@@ -225,22 +238,8 @@ void TForm1::UpdateScrollRange() {
   for (int round = 0; round < 3; ++round) {
     RECT client{};
     ::GetClientRect(hwnd_, &client);
-    SCROLLINFO across{sizeof across,
-                      SIF_RANGE | SIF_PAGE,
-                      0,
-                      std::max<int>(range.cx - 1, 0),
-                      static_cast<UINT>(client.right),
-                      0,
-                      0};
-    ::SetScrollInfo(hwnd_, SB_HORZ, &across, TRUE);
-    SCROLLINFO down{sizeof down,
-                    SIF_RANGE | SIF_PAGE,
-                    0,
-                    std::max<int>(range.cy - 1, 0),
-                    static_cast<UINT>(client.bottom),
-                    0,
-                    0};
-    ::SetScrollInfo(hwnd_, SB_VERT, &down, TRUE);
+    SetRange(hwnd_, SB_HORZ, range.cx, client.right);
+    SetRange(hwnd_, SB_VERT, range.cy, client.bottom);
     RECT after{};
     ::GetClientRect(hwnd_, &after);
     if (after.right == client.right && after.bottom == client.bottom) break;

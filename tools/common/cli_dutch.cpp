@@ -35,7 +35,8 @@ std::optional<int> Parse(CLI::App& app, const std::vector<std::string>& argument
   return std::nullopt;
 }
 
-const quiz::TCategory* FindCategory(const std::string& name) {
+const quiz::TCategory* FindCategory(const std::string& name, std::string_view tool,
+                                    std::ostream& err) {
   std::string wanted = name;
   std::transform(wanted.begin(), wanted.end(), wanted.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -45,6 +46,8 @@ const quiz::TCategory* FindCategory(const std::string& name) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (caption == wanted) return &category;
   }
+  err << tool << ": onbekende categorie \"" << name
+      << "\"; kies biologie, psychopathologie of programmeren\n";
   return nullptr;
 }
 

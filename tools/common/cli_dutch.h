@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quiz/categories.h"
@@ -23,9 +24,10 @@ void SpeakDutch(CLI::App& app);
 std::optional<int> Parse(CLI::App& app, const std::vector<std::string>& arguments,
                          std::ostream& out, std::ostream& err);
 
-// A category by its name, in any case ("biologie", "Psychopathologie"), or
-// nullptr.
-const quiz::TCategory* FindCategory(const std::string& name);
+// A category by its name, in any case ("biologie", "Psychopathologie");
+// otherwise nullptr, after telling `err` what `tool` takes.
+const quiz::TCategory* FindCategory(const std::string& name, std::string_view tool,
+                                    std::ostream& err);
 
 }  // namespace tools
 

@@ -40,12 +40,8 @@ int RunQuizCheck(const std::vector<std::string>& arguments, std::ostream& out, s
   std::string report;
   int status = 0;
   if (!show.empty()) {
-    const quiz::TCategory* category = tools::FindCategory(show);
-    if (category == nullptr) {
-      err << "quiz-check: onbekende categorie \"" << show
-          << "\"; kies biologie, psychopathologie of programmeren\n";
-      return kUsageError;
-    }
+    const quiz::TCategory* category = tools::FindCategory(show, "quiz-check", err);
+    if (category == nullptr) return kUsageError;
     const TCategoryCheck check = CheckCategory(*category, folder);
     report = PreviewReport(check);
     status = check.error ? 2 : 0;

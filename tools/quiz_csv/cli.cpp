@@ -43,12 +43,8 @@ int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, 
   TArguments given;
   AddArguments(app, given, "Het CSV-bestand (UTF-8 of Windows-1252; ; , of tab ertussen).");
   if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
-  const quiz::TCategory* category = FindCategory(given.category);
-  if (category == nullptr) {
-    err << "quiz-import: onbekende categorie \"" << given.category
-        << "\"; kies biologie, psychopathologie of programmeren\n";
-    return kFailure;
-  }
+  const quiz::TCategory* category = FindCategory(given.category, "quiz-import", err);
+  if (category == nullptr) return kFailure;
   std::ifstream in(PathOf(given.csv), std::ios::binary);
   if (!in) {
     err << "quiz-import: kan " << given.csv << " niet openen\n";
@@ -83,12 +79,8 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
   TArguments given;
   AddArguments(app, given, "Het CSV-bestand dat geschreven wordt.");
   if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
-  const quiz::TCategory* category = FindCategory(given.category);
-  if (category == nullptr) {
-    err << "quiz-export: onbekende categorie \"" << given.category
-        << "\"; kies biologie, psychopathologie of programmeren\n";
-    return kFailure;
-  }
+  const quiz::TCategory* category = FindCategory(given.category, "quiz-export", err);
+  if (category == nullptr) return kFailure;
   std::vector<quiz::TAllevragen> records;
   try {
     records = quiz::LoadCategory(*category, given.folder);
