@@ -9,7 +9,7 @@ QFont MakeFont(const form::TFont& design) {
   QFont font;
   font.setFamilies({QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
                     design.face == form::TFace::Andalus ? QStringLiteral("Liberation Serif")
-                                                      : QStringLiteral("Liberation Sans")});
+                                                        : QStringLiteral("Liberation Sans")});
   font.setPixelSize(design.height);
   font.setBold(design.bold);
   return font;
