@@ -13,9 +13,13 @@ HFONT CreateDesignFont(const form::TFont& font) {
   const std::string_view name = form::FaceName(font.face);
   const std::wstring face(name.begin(), name.end());
   const DWORD charset = font.face == form::TFace::Andalus ? ANSI_CHARSET : DEFAULT_CHARSET;
+  // Where the face is missing, the font mapper keeps to its kind: a serif
+  // for Andalus (as the Linux edition's Liberation Serif), a sans serif for
+  // MS Sans Serif.
+  const DWORD family = font.face == form::TFace::Andalus ? FF_ROMAN : FF_SWISS;
   return ::CreateFontW(-font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+                       DEFAULT_PITCH | family, face.c_str());
 }
 
 }  // namespace win
