@@ -1,5 +1,6 @@
 #include "tools/common/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tools {
@@ -88,6 +89,22 @@ std::size_t Utf8ToWindows1252(std::string_view text, std::string& bytes) {
     at += length;
   }
   return std::string_view::npos;
+}
+
+std::string Utf8ToWindows1252Lossy(std::string_view text) {
+  std::string bytes;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = std::max<std::size_t>(Utf8Length(text, at), 1);
+    std::string one;
+    bytes += Utf8ToWindows1252(text.substr(at, length), one) == std::string_view::npos ? one : "?";
+    at += length;
+  }
+  return bytes;
+}
+
+std::size_t Utf8Length(std::string_view text, std::size_t at) {
+  char32_t c = 0;
+  return Decode(text, at, c);
 }
 
 bool IsValidUtf8(std::string_view text) {

@@ -17,6 +17,13 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // byte that is no valid UTF-8), or npos when all went well.
 std::size_t Utf8ToWindows1252(std::string_view text, std::string& bytes);
 
+// The Windows-1252 bytes of UTF-8 `text`, with "?" for each character the
+// code page cannot hold (and for each byte that is no valid UTF-8).
+std::string Utf8ToWindows1252Lossy(std::string_view text);
+
+// The length of the valid UTF-8 character at `at` (1 for ASCII), or 0.
+std::size_t Utf8Length(std::string_view text, std::size_t at);
+
 // True when every byte from 0x80 up belongs to a valid UTF-8 sequence.
 bool IsValidUtf8(std::string_view text);
 
