@@ -26,7 +26,12 @@ std::optional<int> Parse(CLI::App& app, const std::vector<std::string>& argument
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
-    out << app.help();
+    // Help that cannot be written is no help given.
+    out << app.help() << std::flush;
+    if (!out) {
+      err << app.get_name() << ": de hulptekst kan niet geschreven worden\n";
+      return 2;
+    }
     return 0;
   } catch (const CLI::ParseError&) {
     err << app.get_name() << ": de argumenten kloppen niet\n" << app.help();
@@ -61,6 +66,11 @@ std::filesystem::path PathOf(const std::string& utf8) {
 #else
   return std::filesystem::path(utf8);  // the bytes as given
 #endif
+}
+
+std::string TextOf(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
 }
 
 }  // namespace tools

@@ -38,4 +38,7 @@ namespace tools {
 // A path given on the command line, in UTF-8 (on Windows too).
 std::filesystem::path PathOf(const std::string& utf8);
 
+// A path as text for a message, in UTF-8 (on Windows too).
+std::string TextOf(const std::filesystem::path& path);
+
 }  // namespace tools

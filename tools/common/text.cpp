@@ -17,21 +17,27 @@ char32_t CharacterOf(unsigned char byte) {
   return byte >= 0x80 && byte <= 0x9F ? kHigh[byte - 0x80] : byte;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
 
-// Decodes one UTF-8 character at `at`; returns its length, 0 if invalid.
-std::size_t Decode(std::string_view text, std::size_t at, char32_t& c) {
+std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c) {
   const auto lead = static_cast<unsigned char>(text[at]);
   std::size_t length = 0;
   if (lead < 0x80) {
@@ -63,8 +69,6 @@ std::size_t Decode(std::string_view text, std::size_t at, char32_t& c) {
   return length;
 }
 
-}  // namespace
-
 std::string Windows1252ToUtf8(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
@@ -76,7 +80,7 @@ std::size_t Utf8ToWindows1252(std::string_view text, std::string& bytes) {
   bytes.clear();
   for (std::size_t at = 0; at < text.size();) {
     char32_t c = 0;
-    const std::size_t length = Decode(text, at, c);
+    const std::size_t length = DecodeUtf8(text, at, c);
     if (length == 0) return at;
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
       bytes += static_cast<char>(c);
@@ -104,13 +108,37 @@ std::string Utf8ToWindows1252Lossy(std::string_view text) {
 
 std::size_t Utf8Length(std::string_view text, std::size_t at) {
   char32_t c = 0;
-  return Decode(text, at, c);
+  return DecodeUtf8(text, at, c);
+}
+
+std::string Printable(std::string_view utf8) {
+  std::string shown;
+  shown.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    char32_t c = 0;
+    const std::size_t length = DecodeUtf8(utf8, at, c);
+    if (length == 0) {
+      c = static_cast<unsigned char>(utf8[at]);  // shown by its number too
+    }
+    if (length == 0 || c < 0x20 || (c >= 0x7F && c <= 0x9F)) {
+      static constexpr char kDigits[] = "0123456789ABCDEF";
+      shown += "<0x";
+      shown += kDigits[(c >> 4) & 0xF];
+      shown += kDigits[c & 0xF];
+      shown += '>';
+      at += length == 0 ? 1 : length;
+      continue;
+    }
+    shown.append(utf8.substr(at, length));
+    at += length;
+  }
+  return shown;
 }
 
 bool IsValidUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     char32_t c = 0;
-    const std::size_t length = Decode(text, at, c);
+    const std::size_t length = DecodeUtf8(text, at, c);
     if (length == 0) return false;
     at += length;
   }

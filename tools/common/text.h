@@ -27,4 +27,16 @@ std::size_t Utf8Length(std::string_view text, std::size_t at);
 // True when every byte from 0x80 up belongs to a valid UTF-8 sequence.
 bool IsValidUtf8(std::string_view text);
 
+// The character of the valid UTF-8 sequence at `at` in `c`; returns the
+// sequence's length, or 0 when it is no valid UTF-8 (overlong forms and
+// surrogates included).
+std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c);
+
+// Appends character `c` (below U+110000, no surrogate) as UTF-8.
+void AppendUtf8(std::string& out, char32_t c);
+
+// Text for a terminal or a report: control characters (C0, DEL and C1)
+// spelled out as "<0x1B>", so that no file can steer the reader's terminal.
+std::string Printable(std::string_view utf8);
+
 }  // namespace tools

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <map>
-#include <stdexcept>
+#include <optional>
 
+#include "quiz/answer_rules.h"
+#include "tools/common/character_names.h"
 #include "tools/common/text.h"
 #include "tools/quiz_csv/csv.h"
 
@@ -14,6 +14,13 @@ namespace tools {
 namespace {
 
 constexpr std::array<std::string_view, 5> kColumns{"vraag", "a", "b", "c", "sleutel"};
+constexpr std::size_t kQuestion = 0, kKey = 4;
+constexpr std::string_view kNeeded = "vraag, a, b, c en sleutel";
+// How far below line 1 a header row is looked for, to tell a title row
+// above it from a sheet without one.
+constexpr std::size_t kHeaderSearch = 20;
+// A column is named after its header in messages, unless that is longer.
+constexpr std::size_t kShownHeaderName = 40;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
@@ -29,105 +36,241 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-// The field's text in Windows-1252; refuses what the code page cannot hold
-// and line breaks.
-std::string Bytes(const TCsvField& field, std::string_view column) {
-  if (field.text.find_first_of("\r\n") != std::string::npos) {
-    throw ECsvError(field.line, field.column,
-                    "het veld " + std::string(column) +
-                        " bevat een regelovergang; de game toont elke vraag, optie en sleutel "
-                        "op één regel");
-  }
-  std::string bytes;
-  const std::size_t bad = Utf8ToWindows1252(field.text, bytes);
-  if (bad != std::string::npos) {
-    std::size_t end = bad + 1;
-    while (end < field.text.size() &&
-           (static_cast<unsigned char>(field.text[end]) & 0xC0) == 0x80) {
-      ++end;
-    }
-    throw ECsvError(field.line, field.column,
-                    "het teken \"" + field.text.substr(bad, end - bad) + "\" in " +
-                        std::string(column) +
-                        " bestaat niet in Windows-1252, de tekenset van de game; vervang het");
-  }
-  if (bytes.find('\x1a') != std::string::npos) {
-    throw ECsvError(field.line, field.column,
-                    "het veld " + std::string(column) + " bevat een Ctrl-Z; haal die weg");
-  }
-  return bytes;
-}
-
 std::string RightTrimmedBlanks(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
 
-}  // namespace
+class TImporter {
+ public:
+  TImporter(TCsvImport& result, char separator) : result_(result), separator_(separator) {}
 
-TCategoryFiles ImportCsv(std::string_view csv, std::vector<std::string>& notes) {
-  const TCsvFile file = ReadCsv(csv);
-  if (file.rows.empty()) throw ECsvError(1, 1, "het bestand is leeg");
-
-  std::map<std::string, std::size_t> where;
-  for (std::size_t i = 0; i < file.rows[0].size(); ++i) {
-    where[Lower(TrimBlanks(file.rows[0][i].text))] = i;
-  }
-  std::array<std::size_t, kColumns.size()> index{};
-  for (std::size_t i = 0; i < kColumns.size(); ++i) {
-    const auto found = where.find(std::string(kColumns[i]));
-    if (found == where.end()) {
-      throw ECsvError(1, 1,
-                      "de kopregel heeft geen kolom \"" + std::string(kColumns[i]) +
-                          "\"; nodig zijn vraag, a, b, c en sleutel");
+  void Problem(std::size_t line, std::size_t column, std::string message) {
+    if (result_.problems.size() == kMaxProblems) {
+      ++result_.problemsNotShown;
+      return;
     }
-    index[i] = found->second;
+    std::string where;
+    if (column != 0) {
+      where = "kolom " + ColumnLetters(column);
+      if (column <= header_.size() && !header_[column - 1].empty() &&
+          header_[column - 1].size() <= kShownHeaderName) {
+        where += " (" + Printable(header_[column - 1]) + ")";
+      }
+    }
+    result_.problems.push_back({line, where, std::move(message)});
   }
 
-  TCategoryFiles files;
-  std::size_t questions = 0;
-  for (std::size_t r = 1; r < file.rows.size(); ++r) {
-    const auto& row = file.rows[r];
-    if (std::all_of(row.begin(), row.end(), [](const TCsvField& f) { return f.text.empty(); })) {
-      continue;  // an empty row at the end of a sheet
+  // The columns' places from the header row; false (after saying why) when
+  // it lacks one or has one twice.
+  bool ReadHeader(TCsvReader& reader, TCsvRow& row) {
+    if (!reader.Next(row)) {
+      Problem(1, 0,
+              "het bestand is leeg; de eerste regel moet de kolommen " + std::string(kNeeded) +
+                  " noemen");
+      return false;
     }
-    if (++questions > static_cast<std::size_t>(quiz::TVragenlijst::kSlots)) {
-      throw ECsvError(row.front().line, 1,
-                      "meer dan 100 vragen; de game leest er hoogstens 100 per categorie");
+    for (const TCsvField& field : row.fields) header_.push_back(Lower(TrimBlanks(field.text)));
+    std::string missing;
+    bool twice = false;
+    for (std::size_t i = 0; i < kColumns.size(); ++i) {
+      std::vector<std::size_t> places;
+      for (std::size_t c = 0; c < header_.size(); ++c) {
+        if (header_[c] == kColumns[i]) places.push_back(c);
+      }
+      if (places.empty()) {
+        missing += (missing.empty() ? "\"" : ", \"") + std::string(kColumns[i]) + "\"";
+      } else if (places.size() > 1) {
+        twice = true;
+        Problem(row.line, 0,
+                "de kolom \"" + std::string(kColumns[i]) + "\" staat meer dan eens in de " +
+                    "kopregel (kolom " + ColumnLetters(places[0] + 1) + " en " +
+                    ColumnLetters(places[1] + 1) + "); laat er één over");
+      } else {
+        index_[i] = places[0];
+      }
+    }
+    if (!missing.empty()) {
+      HeaderNotFound(reader, row, missing);
+      return false;
+    }
+    return !twice;
+  }
+
+  void ReadRows(TCsvReader& reader, TCsvRow& row) {
+    while (reader.Next(row)) {
+      if (std::all_of(row.fields.begin(), row.fields.end(),
+                      [](const TCsvField& f) { return f.text.empty() && !f.cut; })) {
+        continue;  // an empty row, as sheets often end with
+      }
+      if (++result_.questions > static_cast<std::size_t>(quiz::TVragenlijst::kSlots)) {
+        Problem(row.line, 0, "meer dan 100 vragen; de game leest er hoogstens 100 per categorie");
+        return;  // nothing past this row is read
+      }
+      ReadRow(row);
+    }
+    if (result_.questions == 0) {
+      Problem(1, 0, "er staan geen vragen onder de kopregel");
+    }
+  }
+
+ private:
+  void HeaderNotFound(TCsvReader& reader, TCsvRow& row, const std::string& missing) {
+    const std::size_t firstLine = row.line;
+    for (std::size_t tries = 0; tries < kHeaderSearch && reader.Next(row); ++tries) {
+      std::size_t found = 0;
+      for (std::string_view column : kColumns) {
+        found += std::any_of(row.fields.begin(), row.fields.end(), [column](const TCsvField& f) {
+          return Lower(TrimBlanks(f.text)) == column;
+        });
+      }
+      if (found == kColumns.size()) {
+        Problem(firstLine, 0,
+                "de kopregel staat op regel " + std::to_string(row.line) + ", niet op regel " +
+                    std::to_string(firstLine) + "; haal de regels erboven weg");
+        return;
+      }
+    }
+    Problem(firstLine, 0,
+            "de kopregel mist de kolom " + missing + "; regel " + std::to_string(firstLine) +
+                " moet de kolommen " + std::string(kNeeded) + " noemen");
+  }
+
+  void ReadRow(const TCsvRow& row) {
+    const std::size_t needed = *std::max_element(index_.begin(), index_.end()) + 1;
+    if (row.width < needed) {
+      Problem(row.line, 0,
+              "deze rij heeft " + std::to_string(row.width) + " velden, de kopregel " +
+                  std::to_string(header_.size()) +
+                  "; ontbreekt er een scheidingsteken, of staat er een regelovergang in een veld?");
+      return;
+    }
+    for (std::size_t c = header_.size(); c < row.fields.size(); ++c) {
+      if (!row.fields[c].text.empty()) {
+        Problem(row.line, 0,
+                "deze rij heeft meer velden dan de kopregel (" + std::to_string(row.width) +
+                    " tegen " + std::to_string(header_.size()) + "); staat er een \"" +
+                    std::string(1, separator_) +
+                    "\" in een tekst zonder aanhalingstekens eromheen?");
+        return;
+      }
     }
     std::array<std::string, kColumns.size()> text;
+    bool good = true;
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
-      const TCsvField field =
-          index[i] < row.size() ? row[index[i]] : TCsvField{{}, row.front().line, index[i] + 1};
-      text[i] = Bytes(field, kColumns[i]);
-      if ((i == 1 || i == 2) && text[i].size() > quiz::kOptionWidth) {
-        throw ECsvError(field.line, field.column,
-                        "optie " + std::string(kColumns[i]) + " is " +
-                            std::to_string(text[i].size()) +
-                            " tekens lang; in haar kolom passen er hoogstens 30");
-      }
-      if (i == 4) {
-        const std::string key = Lower(TrimBlanks(text[i]));
-        if (key != "a" && key != "b" && key != "c") {
-          throw ECsvError(field.line, field.column,
-                          "sleutel \"" + field.text + "\" is geen a, b of c");
-        }
-        if (key != text[i]) {
-          notes.push_back("CSV-regel " + std::to_string(field.line) + ": sleutel \"" + field.text +
-                          "\" gelezen als \"" + key + "\"");
-        }
-        text[i] = key;
-      }
+      const TCsvField& field = row.fields[index_[i]];
+      const std::optional<std::string> bytes = Bytes(field, i);
+      good = good && bytes.has_value();
+      if (bytes) text[i] = *bytes;
     }
+    if (!good) return;
     std::string a = text[1];
     std::string b = text[2];
     a.resize(quiz::kOptionWidth, ' ');
     b.resize(quiz::kOptionWidth, ' ');
-    files.vragen += text[0] + "\r\n";
-    files.antwoorden += a + b + text[3] + "\r\n";
-    files.sleutel += text[4] + "\r\n";
+    result_.files.vragen += text[kQuestion] + "\r\n";
+    result_.files.antwoorden += a + b + text[3] + "\r\n";
+    result_.files.sleutel += text[kKey] + "\r\n";
   }
-  return files;
+
+  // The field's bytes in Windows-1252 as the game will show them; nothing
+  // (after saying why) when the game would show something else.
+  std::optional<std::string> Bytes(const TCsvField& field, std::size_t which) {
+    const auto problem = [&](const std::string& message) {
+      Problem(field.line, field.column, message);
+      return std::nullopt;
+    };
+    if (field.cut) {
+      return problem("dit veld is langer dan " + std::to_string(kMaxFieldCharacters) +
+                     " tekens; de game toont er niet meer");
+    }
+    if (field.text.find_first_of("\r\n") != std::string::npos) {
+      return problem(
+          "dit veld bevat een regelovergang; de game toont elke vraag, optie en sleutel op één "
+          "regel");
+    }
+    // Every character the game cannot show is named, each once.
+    std::string bytes;
+    std::vector<char32_t> named;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < field.text.size(); ++characters) {
+      char32_t c = 0;
+      const std::size_t length = DecodeUtf8(field.text, at, c);
+      if (length == 0) return problem("dit veld is geen geldige tekst");
+      std::string one;
+      const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+      if (control || Utf8ToWindows1252(field.text.substr(at, length), one) != std::string::npos) {
+        if (std::find(named.begin(), named.end(), c) == named.end()) {
+          named.push_back(c);
+          Problem(field.line, field.column,
+                  "teken " + std::to_string(characters + 1) + " is " + DescribeCharacter(c) +
+                      (control ? "; de game toont dat niet goed, haal het weg"
+                               : ", dat niet bestaat in Windows-1252, de tekenset van de game; "
+                                 "vervang het"));
+        }
+      }
+      bytes += one;
+      at += length;
+    }
+    if (!named.empty()) return std::nullopt;
+    if (which == kKey) return Key(field, bytes);
+    if (which == kQuestion && TrimBlanks(bytes).empty()) return problem("de vraag is leeg");
+    if ((which == 1 || which == 2) && bytes.size() > quiz::kOptionWidth) {
+      return problem("optie " + std::string(kColumns[which]) + " is " +
+                     std::to_string(bytes.size()) + " tekens lang; in haar kolom passen er " +
+                     "hoogstens 30");
+    }
+    return bytes;
+  }
+
+  std::optional<std::string> Key(const TCsvField& field, const std::string& bytes) {
+    const std::string key = Lower(TrimBlanks(bytes));
+    if (!quiz::IsValidAnswer(key)) {
+      Problem(field.line, field.column,
+              "sleutel \"" + Printable(field.text) + "\" is geen a, b of c");
+      return std::nullopt;
+    }
+    if (key != bytes) {
+      result_.notes.push_back("CSV-regel " + std::to_string(field.line) + ": sleutel \"" +
+                              Printable(field.text) + "\" gelezen als \"" + key + "\"");
+    }
+    return key;
+  }
+
+  TCsvImport& result_;
+  char separator_;
+  std::vector<std::string> header_;
+  std::array<std::size_t, kColumns.size()> index_{};
+};
+
+}  // namespace
+
+std::string ColumnLetters(std::size_t column) {
+  std::string letters;
+  for (; column > 0; column = (column - 1) / 26) {
+    letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
+  }
+  return letters;
+}
+
+TCsvImport ImportCsv(std::string_view bytes) {
+  TCsvImport result;
+  try {
+    const TCsvText text = DecodeCsv(bytes);
+    result.encoding = text.encoding;
+    TCsvReader reader(text.utf8);
+    TImporter importer(result, reader.Separator());
+    TCsvRow row;
+    try {
+      if (importer.ReadHeader(reader, row)) importer.ReadRows(reader, row);
+    } catch (const ECsvError& error) {
+      importer.Problem(error.Line(), error.Column(), error.what());
+    }
+  } catch (const ECsvError& error) {
+    result.problems.push_back({error.Line(), {}, error.what()});
+  }
+  if (!result.problems.empty()) result.files = {};
+  return result;
 }
 
 std::string ExportCsv(const std::vector<quiz::TAllevragen>& records) {
@@ -144,50 +287,6 @@ std::string ExportCsv(const std::vector<quiz::TAllevragen>& records) {
     csv += "\r\n";
   }
   return csv;
-}
-
-std::vector<std::filesystem::path> WriteCategory(const std::filesystem::path& folder,
-                                                 const quiz::TCategory& category,
-                                                 const TCategoryFiles& files) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  fs::create_directories(folder, error);
-  const std::array<std::pair<fs::path, const std::string*>, 3> targets{{
-      {folder / category.vragen, &files.vragen},
-      {folder / category.antwoorden, &files.antwoorden},
-      {folder / category.antwoordsleutel, &files.sleutel},
-  }};
-  // First all three beside their place; only when all are written do they
-  // take it.
-  std::vector<fs::path> written;
-  for (const auto& [path, bytes] : targets) {
-    fs::path beside = path;
-    beside += ".nieuw";
-    std::ofstream out(beside, std::ios::binary | std::ios::trunc);
-    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    out.close();
-    written.push_back(beside);
-    if (!out) {
-      for (const fs::path& file : written) fs::remove(file, error);
-      throw std::runtime_error("kan " + beside.string() + " niet schrijven; er is niets veranderd");
-    }
-  }
-  std::vector<fs::path> backups;
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    const fs::path& path = targets[i].first;
-    if (fs::exists(path)) {
-      fs::path backup = path;
-      backup += ".bak";
-      for (int n = 2; fs::exists(backup); ++n) {
-        backup = path;
-        backup += ".bak" + std::to_string(n);
-      }
-      fs::rename(path, backup);
-      backups.push_back(backup);
-    }
-    fs::rename(written[i], path);
-  }
-  return backups;
 }
 
 }  // namespace tools

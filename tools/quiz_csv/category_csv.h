@@ -1,44 +1,52 @@
 #pragma once
 
-#include <filesystem>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "quiz/categories.h"
 #include "quiz/question_bank.h"
+#include "tools/quiz_csv/category_files.h"
 
 // A category to and from the CSV of a spreadsheet.
 namespace tools {
 
-// The bytes of a category's three files.
-struct TCategoryFiles {
-  std::string vragen;
-  std::string antwoorden;
-  std::string sleutel;
+// One mistake in the CSV, where the teacher finds it in the sheet.
+struct TCsvProblem {
+  std::size_t line = 0;  // from 1
+  std::string column;    // "kolom B (a)"; empty when it is about the whole line
+  std::string message;   // in Dutch
 };
+
+struct TCsvImport {
+  TCategoryFiles files;
+  std::size_t questions = 0;
+  std::string encoding;            // in Dutch
+  std::vector<std::string> notes;  // what was read differently from what stood there
+  // Every mistake, up to kMaxProblems; the files must not be written when
+  // there is any.
+  std::vector<TCsvProblem> problems;
+  std::size_t problemsNotShown = 0;
+};
+
+inline constexpr std::size_t kMaxProblems = 50;
+
+// "A" for column 1, "Z" for 26, "AA" for 27, as spreadsheets name them.
+std::string ColumnLetters(std::size_t column);
 
 // Turns a spreadsheet's CSV (a header row naming vraag, a, b, c and sleutel
 // in any order and case, then one row per question) into the three files:
-// Windows-1252, CR LF, options a and b filled out to 30 columns. Adds to
-// `notes` what it read differently from what stood there (a key trimmed or
-// lower-cased). Throws ECsvError, with the CSV's line and column, for what
-// the game could not show as meant: an option a or b over 30 characters, a
-// character that Windows-1252 cannot hold, a key that is not a, b or c, a
-// line break in a field, more than 100 questions.
-TCategoryFiles ImportCsv(std::string_view csv, std::vector<std::string>& notes);
+// Windows-1252, CR LF, options a and b filled out to 30 columns. Every
+// mistake that would make the game show something other than meant is a
+// problem: an option a or b over 30 characters, a character Windows-1252
+// cannot hold, a control character, a key that is not a, b or c, a line
+// break in a field, a row with missing or extra fields, more than 100
+// questions, none at all.
+TCsvImport ImportCsv(std::string_view bytes);
 
 // Records as CSV that spreadsheet programs open with the accents intact:
 // UTF-8 with a byte-order mark, ";" between fields, CR LF. Options a and b
 // lose the blanks that filled them out; ImportCsv puts them back.
 std::string ExportCsv(const std::vector<quiz::TAllevragen>& records);
-
-// Writes the three files of `category` into `folder`: all three or none
-// (each is written beside its place first, then renamed). A file replaced
-// is kept as NAME.bak (NAME.bak2 and so on when that exists). Returns the
-// backups made. Throws std::runtime_error with a Dutch message.
-std::vector<std::filesystem::path> WriteCategory(const std::filesystem::path& folder,
-                                                 const quiz::TCategory& category,
-                                                 const TCategoryFiles& files);
 
 }  // namespace tools

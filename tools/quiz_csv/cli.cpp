@@ -1,18 +1,23 @@
 #include "tools/quiz_csv/cli.h"
 
 #include <CLI/CLI.hpp>
-#include <fstream>
-#include <iterator>
+#include <array>
+#include <memory>
 
 #include "quiz/io_error.h"
 #include "quiz/load_category.h"
+#include "quiz/text_reader.h"
 #include "tools/common/cli_dutch.h"
+#include "tools/common/safe_file.h"
+#include "tools/common/text.h"
 #include "tools/quiz_csv/category_csv.h"
-#include "tools/quiz_csv/csv.h"
+#include "tools/quiz_csv/category_write.h"
 
 namespace tools {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kFailure = 2;
 
@@ -20,15 +25,107 @@ struct TArguments {
   std::string category;
   std::string csv;
   std::string folder{quiz::kCategoryFolder};
+  bool recover = false;
 };
 
 void AddArguments(CLI::App& app, TArguments& arguments, const std::string& csvHelp) {
-  app.add_option("--map", arguments.folder, "Map met de categoriebestanden (standaard: bestanden).")
+  app.add_option("--map", arguments.folder,
+                 "Map met de categoriebestanden (standaard: bestanden). Ze moet al bestaan.")
       ->type_name("MAP");
   app.add_option("CATEGORIE", arguments.category, "biologie, psychopathologie of programmeren.")
-      ->required()
       ->type_name("");
-  app.add_option("CSV", arguments.csv, csvHelp)->required()->type_name("");
+  app.add_option("CSV", arguments.csv, csvHelp)->type_name("");
+}
+
+// What the tool was given, checked beyond what the parser checks; the
+// category, or nullptr after a complaint.
+const quiz::TCategory* Checked(const CLI::App& app, const TArguments& given, std::string_view tool,
+                               std::ostream& err) {
+  if (given.folder.empty()) {
+    err << tool << ": de mapnaam is leeg\n";
+    return nullptr;
+  }
+  if (given.category.empty() || given.csv.empty()) {
+    err << tool << ": de argumenten kloppen niet\n" << app.help();
+    return nullptr;
+  }
+  return FindCategory(given.category, tool, err);
+}
+
+std::string Absolute(const fs::path& folder) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(folder, error);
+  return TextOf(error ? folder : absolute.lexically_normal());
+}
+
+// The folder taken for this tool alone, after finishing what an earlier
+// import left; the lines saying so go to `out`.
+std::unique_ptr<TCategoryFolder> OpenFolder(const std::string& folder, std::string_view tool,
+                                            std::ostream& out, std::ostream& err) {
+  try {
+    auto opened = std::make_unique<TCategoryFolder>(PathOf(folder));
+    for (const std::string& line : opened->Recovered()) out << tool << ": " << line << "\n";
+    return opened;
+  } catch (const EFileError& error) {
+    err << tool << ": " << error.what() << "\n";
+    return nullptr;
+  }
+}
+
+// A file's bytes, read as the game reads its own (never waiting on a pipe,
+// no more than its cap); nothing after a complaint in Dutch.
+std::optional<std::string> ReadInput(const std::string& name, std::string_view tool,
+                                     std::ostream& err) {
+  std::error_code error;
+  if (fs::is_directory(PathOf(name), error)) {
+    err << tool << ": " << name << " is een map, geen bestand\n";
+    return std::nullopt;
+  }
+  try {
+    return quiz::ReadFileBytes(name);
+  } catch (const quiz::EInOutError& failure) {
+    const quiz::EInOutError tooLarge = quiz::FileTooLarge();
+    err << tool << ": kan " << name << " niet lezen: ";
+    if (failure.Code() == tooLarge.Code()) {
+      err << "het is groter dan " << (quiz::kMaxFileBytes >> 20) << " MiB";
+    } else if (failure.Code() == quiz::kFileNotFound || failure.Code() == quiz::kInvalidFilename) {
+      err << "het bestand bestaat niet";
+    } else if (failure.Code() == quiz::kFileAccessDenied) {
+      err << "geen toestemming";
+    } else {
+      err << failure.what() << " (code " << failure.Code() << ")";
+    }
+    err << "\n";
+    return std::nullopt;
+  }
+}
+
+void PrintProblems(const std::string& csv, const TCsvImport& import, std::ostream& err) {
+  for (const TCsvProblem& problem : import.problems) {
+    err << csv << ":" << problem.line << ": ";
+    if (!problem.column.empty()) err << problem.column << ": ";
+    err << problem.message << "\n";
+  }
+  if (import.problemsNotShown > 0) {
+    err << "en nog " << import.problemsNotShown << " fouten\n";
+  }
+  err << "quiz-import: " << import.problems.size() + import.problemsNotShown
+      << (import.problems.size() + import.problemsNotShown == 1 ? " fout" : " fouten") << " in "
+      << csv << "; er is niets geschreven\n";
+}
+
+std::string Questions(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " vraag" : " vragen");
+}
+
+// A tool's last word: written, or the failure to write it reported.
+int Finish(int status, std::ostream& out, std::ostream& err, std::string_view tool) {
+  out.flush();
+  if (!out) {
+    err << tool << ": de uitvoer kan niet geschreven worden\n";
+    return kFailure;
+  }
+  return status;
 }
 
 }  // namespace
@@ -36,38 +133,55 @@ void AddArguments(CLI::App& app, TArguments& arguments, const std::string& csvHe
 int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   CLI::App app(
       "Maakt van een CSV-bestand uit een rekenblad (kolommen vraag, a, b, c en sleutel) de "
-      "drie bestanden van een categorie. Het schrijft alle drie of geen, en bewaart een "
-      "bestand dat het vervangt als .bak.",
+      "drie bestanden van een categorie. Het noemt elke fout in het bestand en schrijft dan "
+      "niets; anders vervangt het alle drie tegelijk, en bewaart een bestand dat het vervangt "
+      "als .bak.",
       "quiz-import");
   SpeakDutch(app);
   TArguments given;
-  AddArguments(app, given, "Het CSV-bestand (UTF-8 of Windows-1252; ; , of tab ertussen).");
+  AddArguments(app, given, "Het CSV-bestand (UTF-8, UTF-16 of Windows-1252; ; , of tab ertussen).");
+  app.add_flag("--herstel", given.recover,
+               "Maak alleen een onderbroken import in MAP af (of ruim zijn resten op).");
   if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
-  const quiz::TCategory* category = FindCategory(given.category, "quiz-import", err);
-  if (category == nullptr) return kFailure;
-  std::ifstream in(PathOf(given.csv), std::ios::binary);
-  if (!in) {
-    err << "quiz-import: kan " << given.csv << " niet openen\n";
-    return kFailure;
-  }
-  const std::string csv{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::vector<std::string> notes;
-  try {
-    const TCategoryFiles files = ImportCsv(csv, notes);
-    for (const std::string& note : notes) out << note << "\n";
-    for (const auto& backup : WriteCategory(PathOf(given.folder), *category, files)) {
-      out << "bewaard als " << backup.string() << "\n";
+  constexpr std::string_view kTool = "quiz-import";
+
+  if (given.recover) {
+    if (given.folder.empty()) {
+      err << kTool << ": de mapnaam is leeg\n";
+      return kFailure;
     }
-  } catch (const ECsvError& error) {
-    err << given.csv << ":" << error.Line() << ": kolom " << error.Column() << ": " << error.what()
-        << "; er is niets geschreven\n";
-    return kFailure;
-  } catch (const std::exception& error) {
-    err << "quiz-import: " << error.what() << "\n";
+    const auto folder = OpenFolder(given.folder, kTool, out, err);
+    if (!folder) return kFailure;
+    if (folder->Recovered().empty()) {
+      out << kTool << ": er was niets te herstellen in " << Absolute(PathOf(given.folder)) << "\n";
+    }
+    return Finish(0, out, err, kTool);
+  }
+
+  const quiz::TCategory* category = Checked(app, given, kTool, err);
+  if (category == nullptr) return kFailure;
+  auto folder = OpenFolder(given.folder, kTool, out, err);
+  if (!folder) return kFailure;
+  const std::optional<std::string> csv = ReadInput(given.csv, kTool, err);
+  if (!csv) return kFailure;
+
+  const TCsvImport import = ImportCsv(*csv);
+  if (!import.problems.empty()) {
+    PrintProblems(given.csv, import, err);
     return kFailure;
   }
-  out << category->caption << " geschreven in " << given.folder << "\n";
-  return 0;
+  for (const std::string& note : import.notes) out << note << "\n";
+  try {
+    for (const fs::path& backup : folder->Write(*category, import.files)) {
+      out << "bewaard als " << TextOf(backup) << "\n";
+    }
+  } catch (const EFileError& error) {
+    err << kTool << ": " << error.what() << "\n";
+    return kFailure;
+  }
+  out << category->caption << ": " << Questions(import.questions) << " geschreven in "
+      << Absolute(PathOf(given.folder)) << "\n";
+  return Finish(0, out, err, kTool);
 }
 
 int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -79,25 +193,54 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
   TArguments given;
   AddArguments(app, given, "Het CSV-bestand dat geschreven wordt.");
   if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
-  const quiz::TCategory* category = FindCategory(given.category, "quiz-export", err);
+  constexpr std::string_view kTool = "quiz-export";
+  const quiz::TCategory* category = Checked(app, given, kTool, err);
   if (category == nullptr) return kFailure;
+  // Taken like an import takes it, so that no import is read half done.
+  const auto folder = OpenFolder(given.folder, kTool, out, err);
+  if (!folder) return kFailure;
+
   std::vector<quiz::TAllevragen> records;
   try {
     records = quiz::LoadCategory(*category, given.folder);
   } catch (const quiz::EInOutError& error) {
-    err << "quiz-export: " << category->caption << " kan niet geladen worden: " << error.what()
+    err << kTool << ": " << category->caption << " kan niet geladen worden: " << error.what()
         << " (code " << error.Code() << ")\n";
     return kFailure;
   }
-  std::ofstream file(PathOf(given.csv), std::ios::binary | std::ios::trunc);
-  file << ExportCsv(records);
-  file.close();
-  if (!file) {
-    err << "quiz-export: kan " << given.csv << " niet schrijven\n";
+
+  // Never onto a file of a category, under whatever name it is given.
+  const fs::path target = PathOf(given.csv);
+  if (const auto identity = IdentityOf(target)) {
+    for (const quiz::TCategory& each : quiz::kCategories) {
+      for (std::string_view name : {each.vragen, each.antwoorden, each.antwoordsleutel}) {
+        if (IdentityOf(PathOf(given.folder) / name) == identity) {
+          err << kTool << ": " << given.csv << " is het categoriebestand "
+              << TextOf(PathOf(given.folder) / name)
+              << "; kies een andere naam voor het CSV-bestand. Er is niets geschreven\n";
+          return kFailure;
+        }
+      }
+    }
+  }
+  // Written beside its place first, so that a full disk never costs the
+  // CSV that was there.
+  fs::path beside = target;
+  beside += "." + RandomName() + ".tmp";
+  try {
+    CreateNewFile(beside, ExportCsv(records));
+    ReplaceFile(beside, target);
+  } catch (const EFileError& error) {
+    try {
+      RemoveFile(beside);
+    } catch (const EFileError&) {
+    }
+    err << kTool << ": " << error.what() << "; er is niets geschreven\n";
     return kFailure;
   }
-  out << records.size() << " vragen geschreven in " << given.csv << "\n";
-  return 0;
+  out << category->caption << ": " << Questions(records.size()) << " geschreven in "
+      << TextOf(target) << "\n";
+  return Finish(0, out, err, kTool);
 }
 
 }  // namespace tools

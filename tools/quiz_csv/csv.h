@@ -10,7 +10,8 @@
 // may hold the separator, line breaks and "" for a quote).
 namespace tools {
 
-// A mistake in the CSV, at its line and column (both from 1).
+// A mistake in the CSV, at its line and column (both from 1; column 0 when
+// it is about a whole line).
 class ECsvError : public std::runtime_error {
  public:
   ECsvError(std::size_t line, std::size_t column, const std::string& message)
@@ -23,23 +24,53 @@ class ECsvError : public std::runtime_error {
   std::size_t column_;
 };
 
+// No field the game can show is longer; a longer one is cut here and marked,
+// so that a hostile file costs no more memory than the cap.
+inline constexpr std::size_t kMaxFieldCharacters = 65536;
+// More columns than any sheet of questions has; the rest are counted only.
+inline constexpr std::size_t kMaxFields = 1024;
+
 struct TCsvField {
-  std::string text;  // UTF-8
+  std::string text;  // UTF-8, at most kMaxFieldCharacters characters
   std::size_t line = 0;
   std::size_t column = 0;
+  bool cut = false;  // it held more than kMaxFieldCharacters
 };
 
-struct TCsvFile {
-  std::string encoding;  // "UTF-8 met byte-order mark", "UTF-8" or "Windows-1252"
-  char separator = ';';
-  std::vector<std::vector<TCsvField>> rows;
+struct TCsvRow {
+  std::vector<TCsvField> fields;  // at most kMaxFields
+  std::size_t line = 0;           // where the row begins
+  std::size_t width = 0;          // fields in the row, counting those past kMaxFields
 };
 
-// Reads a CSV export: UTF-8 with or without a byte-order mark, or
-// Windows-1252 (whatever is no valid UTF-8); the separator (";", "," or a
-// tab) is the one the first line holds most of outside quotes. Throws
-// ECsvError for a quote that is never closed.
-TCsvFile ReadCsv(std::string_view bytes);
+// The text of a CSV export in UTF-8, its encoding found for the whole
+// file: UTF-8 with or without a byte-order mark, UTF-16 with one (what a
+// spreadsheet saves as "Unicode text"), or Windows-1252. Throws ECsvError
+// for a file that mixes UTF-8 and Windows-1252 lines, or that is no CSV at
+// all (a workbook).
+struct TCsvText {
+  std::string encoding;  // in Dutch, for messages
+  std::string utf8;
+};
+TCsvText DecodeCsv(std::string_view bytes);
+
+// Reads rows one at a time, so that only one row is held however large the
+// file; the separator (";", "," or a tab) is the one the first line that
+// holds any has most of, outside quotes.
+class TCsvReader {
+ public:
+  explicit TCsvReader(std::string_view utf8);
+  char Separator() const { return separator_; }
+  // The next row that holds anything; false at the end. Throws ECsvError
+  // for a quote that is never closed.
+  bool Next(TCsvRow& row);
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::size_t line_ = 1;
+  char separator_ = ';';
+};
 
 // One field as CSV: quoted when it holds the separator, a quote, a line
 // break or blanks at either end.

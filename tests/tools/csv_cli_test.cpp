@@ -1,0 +1,215 @@
+// quiz-import and quiz-export as a teacher runs them: arguments, messages,
+// exit status and the files they leave.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "category_dir.h"
+#include "quiz/categories.h"
+#include "quiz/load_category.h"
+#include "tool_run.h"
+#include "tools/quiz_csv/category_csv.h"
+#include "tools/quiz_csv/cli.h"
+
+namespace quiz::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = QUIZ_SOURCE_DIR;
+
+// A scratch folder with a "bestanden" holding the old Biologie, and room
+// beside it for CSV files.
+struct TScratch {
+  TScratch() { dir.WriteBiologie("oud\r\n", AnswersLine("x", "y", "z") + "\r\n", "a\r\n"); }
+  std::string Beside(const std::string& name) const {
+    return (fs::path(dir.Folder()).parent_path() / name).string();
+  }
+  std::string Csv(const std::string& bytes) const {
+    WriteFile(Beside("vragen.csv"), bytes);
+    return Beside("vragen.csv");
+  }
+  TCategoryDir dir;
+};
+
+TEST(QuizImport, WritesTheCategoryAndSaysWhereAndHowMany) {
+  TScratch scratch;
+  const std::string csv = scratch.Csv("vraag;a;b;c;sleutel\nnieuw;x;y;z;B\ntwee;x;y;z;c\n");
+  const TRun run = Tool(tools::RunQuizImport, {"--map", scratch.dir.Folder(), "Biologie", csv});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "CSV-regel 2: sleutel \"B\" gelezen als \"b\"\n"
+            "bewaard als " +
+                scratch.dir.Path("vragen.txt.bak") +
+                "\n"
+                "bewaard als " +
+                scratch.dir.Path("antwoorden.txt.bak") +
+                "\n"
+                "bewaard als " +
+                scratch.dir.Path("antwoordsleutel.txt.bak") +
+                "\n"
+                "Biologie: 2 vragen geschreven in " +
+                scratch.dir.Folder() + "\n");
+  EXPECT_EQ(ReadFile(scratch.dir.Path("vragen.txt")), "nieuw\r\ntwee\r\n");
+  EXPECT_EQ(ReadFile(scratch.dir.Path("antwoordsleutel.txt")), "b\r\nc\r\n");
+  EXPECT_EQ(ReadFile(scratch.dir.Path("vragen.txt.bak")), "oud\r\n");
+}
+
+TEST(QuizImport, RefusesAndWritesNothing) {
+  TScratch scratch;
+  const std::string good = scratch.Csv("vraag;a;b;c;sleutel\nv;x;y;z;a\n");
+  const std::string folder = scratch.dir.Folder();
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {"a folder that does not exist",
+       {"--map", folder + "n", "biologie", good},
+       "quiz-import: de map " + folder +
+           "n bestaat niet; maak haar eerst, of kies een andere "
+           "met --map\n"},
+      {"an empty folder name",
+       {"--map", "", "biologie", good},
+       "quiz-import: de mapnaam is leeg\n"},
+      {"an unknown category",
+       {"--map", folder, "scheikunde", good},
+       "quiz-import: onbekende categorie \"scheikunde\"; kies biologie, psychopathologie of "
+       "programmeren\n"},
+      {"a CSV that does not exist",
+       {"--map", folder, "biologie", good + ".x"},
+       "quiz-import: kan " + good + ".x niet lezen: het bestand bestaat niet\n"},
+      {"a folder for a CSV",
+       {"--map", folder, "biologie", folder},
+       "quiz-import: " + folder + " is een map, geen bestand\n"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const TRun run = Tool(tools::RunQuizImport, test.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, test.err);
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_FALSE(fs::exists(folder + "n"));
+  EXPECT_EQ(ReadFile(scratch.dir.Path("vragen.txt")), "oud\r\n");
+  EXPECT_EQ(Names(folder),
+            (std::set<std::string>{"vragen.txt", "antwoorden.txt", "antwoordsleutel.txt"}));
+}
+
+TEST(QuizImport, NamesEveryMistakeWithItsLineAndColumn) {
+  TScratch scratch;
+  const std::string csv =
+      scratch.Csv("vraag;a;b;c;sleutel\r\nv;x;y;z;d\r\nw;" + std::string(31, 'a') + ";y;z;a\r\n");
+  const TRun run = Tool(tools::RunQuizImport, {"--map", scratch.dir.Folder(), "biologie", csv});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, csv + ":2: kolom E (sleutel): sleutel \"d\" is geen a, b of c\n" + csv +
+                         ":3: kolom B (a): optie a is 31 tekens lang; in haar kolom passen er "
+                         "hoogstens 30\n"
+                         "quiz-import: 2 fouten in " +
+                         csv + "; er is niets geschreven\n");
+  EXPECT_EQ(ReadFile(scratch.dir.Path("vragen.txt")), "oud\r\n");
+}
+
+TEST(QuizExport, WritesExactlyTheseBytes) {
+  TScratch scratch;
+  // Options a and b lose their filling, quotes double, a field with the
+  // separator or a blank at an end is quoted, Windows-1252 becomes UTF-8.
+  scratch.dir.WriteBiologie(
+      "Wat kost \x80 1; \"veel\"?\r\n kort\r\n",
+      AnswersLine("\xE9\xE9n", " twee", "drie ") + "\r\n" + AnswersLine("a", "b", "c") + "\r\n",
+      "a\r\nc\r\n");
+  const std::string csv = scratch.Beside("uit.csv");
+  const TRun run = Tool(tools::RunQuizExport, {"--map", scratch.dir.Folder(), "biologie", csv});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Biologie: 2 vragen geschreven in " + csv + "\n");
+  EXPECT_EQ(ReadFile(csv),
+            "\xEF\xBB\xBFvraag;a;b;c;sleutel\r\n"
+            "\"Wat kost \xE2\x82\xAC 1; \"\"veel\"\"?\";\xC3\xA9\xC3\xA9n;\" twee\";\"drie \";a\r\n"
+            "\" kort\";a;b;c;c\r\n");
+  // And back: the same three files, byte for byte.
+  const tools::TCsvImport import = tools::ImportCsv(ReadFile(csv));
+  EXPECT_TRUE(import.problems.empty());
+  EXPECT_EQ(import.files.vragen, ReadFile(scratch.dir.Path("vragen.txt")));
+  EXPECT_EQ(import.files.antwoorden, ReadFile(scratch.dir.Path("antwoorden.txt")));
+  EXPECT_EQ(import.files.sleutel, ReadFile(scratch.dir.Path("antwoordsleutel.txt")));
+}
+
+TEST(QuizExport, NeverOverwritesACategoryFileAndReportsFailures) {
+  TScratch scratch;
+  const std::string folder = scratch.dir.Folder();
+  const std::string question = scratch.dir.Path("vragen.txt");
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {"its own question file",
+       {"--map", folder, "biologie", question},
+       "quiz-export: " + question + " is het categoriebestand " + question +
+           "; kies een andere naam voor het CSV-bestand. Er is niets geschreven\n"},
+      {"another category's file, by another way there",
+       {"--map", folder, "biologie", folder + "/../bestanden/antwoordsleutel.txt"},
+       "quiz-export: " + folder + "/../bestanden/antwoordsleutel.txt is het categoriebestand " +
+           scratch.dir.Path("antwoordsleutel.txt") +
+           "; kies een andere naam voor het CSV-bestand. Er is niets geschreven\n"},
+      {"a category that cannot load",
+       {"--map", folder, "programmeren", scratch.Beside("p.csv")},
+       "quiz-export: Programmeren kan niet geladen worden: File not found (code 2)\n"},
+      {"a folder that does not exist",
+       {"--map", folder + "n", "biologie", scratch.Beside("b.csv")},
+       "quiz-export: de map " + folder +
+           "n bestaat niet; maak haar eerst, of kies een andere "
+           "met --map\n"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const TRun run = Tool(tools::RunQuizExport, test.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, test.err);
+  }
+  EXPECT_EQ(ReadFile(question), "oud\r\n");
+  EXPECT_EQ(ReadFile(scratch.dir.Path("antwoordsleutel.txt")), "a\r\n");
+  EXPECT_FALSE(fs::exists(scratch.Beside("p.csv")));
+  // A CSV that cannot be written leaves the one that was there.
+  const std::string kept = scratch.Csv("van de leraar");
+  const TRun blocked =
+      Tool(tools::RunQuizExport, {"--map", folder, "biologie", kept + "/in/een/bestand.csv"});
+  EXPECT_EQ(blocked.status, 2);
+  EXPECT_TRUE(blocked.err.starts_with("quiz-export: kan niet maken: " + kept)) << blocked.err;
+  EXPECT_EQ(ReadFile(kept), "van de leraar");
+}
+
+TEST(QuizCsv, BundledCategoriesSurviveExportAndImportByteForByte) {
+  for (const TCategory& category : kCategories) {
+    SCOPED_TRACE(std::string(category.caption));
+    TScratch scratch;
+    const std::string csv = scratch.Beside("uit.csv");
+    // From a copy: the tools never write into the source tree.
+    const std::string bundled = scratch.Beside("gebundeld");
+    fs::copy(kSource / "bestanden", bundled);
+    ASSERT_EQ(
+        Tool(tools::RunQuizExport, {"--map", bundled, std::string(category.caption), csv}).status,
+        0);
+    const TRun run = Tool(tools::RunQuizImport,
+                          {"--map", scratch.dir.Folder(), std::string(category.caption), csv});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (std::string_view name : {category.vragen, category.antwoorden, category.antwoordsleutel}) {
+      EXPECT_EQ(ReadFile(scratch.dir.Path(name)), ReadFile(kSource / "bestanden" / name)) << name;
+    }
+  }
+}
+
+TEST(ToolArguments, HelpThatCannotBeWrittenFails) {
+  for (const auto tool : {tools::RunQuizImport, tools::RunQuizExport}) {
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);  // as on a full disk
+    std::ostringstream err;
+    EXPECT_EQ(tool({"--help"}, out, err), 2);
+    EXPECT_TRUE(err.str().ends_with(": de hulptekst kan niet geschreven worden\n")) << err.str();
+  }
+}
+
+}  // namespace
+}  // namespace quiz::test

@@ -1,0 +1,259 @@
+// From a spreadsheet's CSV to a category's three files: what is read, and
+// every mistake named with its line and the sheet's column.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "category_dir.h"
+#include "tools/quiz_csv/category_csv.h"
+
+namespace quiz::test {
+namespace {
+
+using tools::ImportCsv;
+using tools::TCsvImport;
+
+// The problems as the teacher reads them: "line: column: message".
+std::vector<std::string> Problems(const TCsvImport& import) {
+  std::vector<std::string> lines;
+  for (const auto& problem : import.problems) {
+    lines.push_back(std::to_string(problem.line) + ": " +
+                    (problem.column.empty() ? "" : problem.column + ": ") + problem.message);
+  }
+  return lines;
+}
+
+TEST(CsvImport, ReadsEveryEncodingAndSeparatorToTheSameBytes) {
+  // Written by hand: Windows-1252, CR LF, a and b filled out to 30 columns.
+  const std::string vragen = "Wat is \xE9\xE9n \x80?\r\nEn twee; drie, vier?\r\n";
+  const std::string antwoorden = std::string("x") + std::string(29, ' ') + "y" +
+                                 std::string(29, ' ') + "z\r\n" + std::string(30, 'a') +
+                                 std::string(30, ' ') + "\"c\"\r\n";
+  const struct {
+    const char* name;
+    std::string csv;
+    std::string encoding;
+  } cases[] = {
+      {"UTF-8 with a byte-order mark, ;",
+       "\xEF\xBB\xBFvraag;a;b;c;sleutel\r\nWat is \xC3\xA9\xC3\xA9n \xE2\x82\xAC?;x;y;z;a\r\n"
+       "\"En twee; drie, vier?\";" +
+           std::string(30, 'a') + ";;\"\"\"c\"\"\";b\r\n",
+       "UTF-8 met byte-order mark"},
+      {"UTF-8, comma, columns in another order and case, quotes in the header",
+       "\"Sleutel\",VRAAG,A,B,C\nA,Wat is \xC3\xA9\xC3\xA9n \xE2\x82\xAC?,x,y,z\n"
+       "b,\"En twee; drie, vier?\"," +
+           std::string(30, 'a') + ",,\"\"\"c\"\"\"\n",
+       "UTF-8"},
+      {"Windows-1252, tab, an empty row at the end",
+       "vraag\ta\tb\tc\tsleutel\r\nWat is \xE9\xE9n \x80?\tx\ty\tz\ta\r\n"
+       "En twee; drie, vier?\t" +
+           std::string(30, 'a') + "\t\t\"\"\"c\"\"\"\tb\r\n\t\t\t\t\r\n",
+       "Windows-1252"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const TCsvImport import = ImportCsv(test.csv);
+    EXPECT_EQ(Problems(import), std::vector<std::string>{});
+    EXPECT_EQ(import.encoding, test.encoding);
+    EXPECT_EQ(import.questions, 2u);
+    EXPECT_EQ(import.files.vragen, vragen);
+    EXPECT_EQ(import.files.antwoorden, antwoorden);
+    EXPECT_EQ(import.files.sleutel, "a\r\nb\r\n");
+  }
+}
+
+TEST(CsvImport, TheSeparatorIsTheOneTheHeaderUses) {
+  // Questions with more commas than semicolons do not sway it.
+  const TCsvImport commas =
+      ImportCsv("vraag;a;b;c;sleutel\nEen, twee, drie, vier?;x,y;y;z;a\nVijf, zes?;x;y;z;b\n");
+  EXPECT_EQ(Problems(commas), std::vector<std::string>{});
+  EXPECT_EQ(commas.files.vragen, "Een, twee, drie, vier?\r\nVijf, zes?\r\n");
+  // An unquoted separator in a question makes one field too many.
+  EXPECT_EQ(Problems(ImportCsv("vraag;a;b;c;sleutel\nEen; twee?;x;y;z;a\n")),
+            std::vector<std::string>{
+                "2: deze rij heeft meer velden dan de kopregel (6 tegen 5); staat er een \";\" "
+                "in een tekst zonder aanhalingstekens eromheen?"});
+  // Empty fields past the header's are what some exports add: no mistake.
+  EXPECT_EQ(Problems(ImportCsv("vraag,a,b,c,sleutel\nv,x,y,z,a,,\n")), std::vector<std::string>{});
+}
+
+TEST(CsvImport, ReadsUnicodeTextInBothByteOrders) {
+  // What a spreadsheet saves as "Unicode text": UTF-16 with a mark, tabs.
+  const std::u16string text = u"vraag\ta\tb\tc\tsleutel\r\nH\u00e9?\tx\ty\tz\tB\r\n";
+  for (const bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+      const char high = static_cast<char>(unit >> 8);
+      const char low = static_cast<char>(unit & 0xFF);
+      bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    const TCsvImport import = ImportCsv(bytes);
+    EXPECT_EQ(Problems(import), std::vector<std::string>{});
+    EXPECT_EQ(import.encoding, "UTF-16");
+    EXPECT_EQ(import.files.vragen, "H\xE9?\r\n");
+    EXPECT_EQ(import.files.sleutel, "b\r\n");
+    EXPECT_EQ(import.notes,
+              std::vector<std::string>{"CSV-regel 2: sleutel \"B\" gelezen als \"b\""});
+  }
+}
+
+TEST(CsvImport, OptionsFillThirtyColumnsAndNoMore) {
+  const std::string thirty(30, 'x');
+  const TCsvImport fits = ImportCsv("vraag;a;b;c;sleutel\nv;" + thirty + ";" + thirty + ";c;a\n");
+  EXPECT_EQ(Problems(fits), std::vector<std::string>{});
+  EXPECT_EQ(fits.files.antwoorden, thirty + thirty + "c\r\n");
+  // Thirty characters, not bytes: "é" is two bytes of UTF-8, one column.
+  std::string accents;
+  for (int i = 0; i < 30; ++i) accents += "\xC3\xA9";
+  EXPECT_EQ(Problems(ImportCsv("vraag;a;b;c;sleutel\nv;" + accents + ";b;c;a\n")),
+            std::vector<std::string>{});
+  EXPECT_EQ(Problems(ImportCsv("vraag;a;b;c;sleutel\nv;" + thirty + "x;b;c;a\n")),
+            std::vector<std::string>{
+                "2: kolom B (a): optie a is 31 tekens lang; in haar kolom passen er hoogstens 30"});
+}
+
+TEST(CsvImport, RefusesWhatTheGameWouldShowWrong) {
+  std::string hundredAndOne = "vraag;a;b;c;sleutel\r\n";
+  for (int i = 0; i < 101; ++i) hundredAndOne += "v;x;y;z;a\r\n";
+  hundredAndOne += "\"never closed\r\n";  // past the 101st row: never read
+  const struct {
+    const char* name;
+    std::string csv;
+    std::string problem;
+  } cases[] = {
+      {"option b over 30, CR LF",
+       "vraag;a;b;c;sleutel\r\nv;x;y;z;a\r\nv;x;" + std::string(40, 'y') + ";z;a\r\n",
+       "3: kolom C (b): optie b is 40 tekens lang; in haar kolom passen er hoogstens 30"},
+      {"not in Windows-1252", "vraag;a;b;c;sleutel\nH\xE2\x82\x82O?;x;y;z;a\n",
+       "2: kolom A (vraag): teken 2 is \"\xE2\x82\x82\" (U+2082), dat niet bestaat in "
+       "Windows-1252, de tekenset van de game; vervang het"},
+      {"an invisible space", "vraag;a;b;c;sleutel\nv;x;y;z\xE2\x80\x8B;a\n",
+       "2: kolom D (c): teken 2 is U+200B, een onzichtbare spatie, dat niet bestaat in "
+       "Windows-1252, de tekenset van de game; vervang het"},
+      {"a minus sign", "vraag;a;b;c;sleutel\nv;x;\xE2\x88\x92\x35;z;a\n",
+       "2: kolom C (b): teken 1 is U+2212, een minteken dat op - lijkt, dat niet bestaat in "
+       "Windows-1252, de tekenset van de game; vervang het"},
+      {"NUL", std::string("vraag;a;b;c;sleutel\nv\0w;x;y;z;a\n", 32),
+       "2: kolom A (vraag): teken 2 is U+0000, een onzichtbaar stuurteken; de game toont dat "
+       "niet goed, haal het weg"},
+      {"a tab in a ; file", "vraag;a;b;c;sleutel\nv;x\ty;y;z;a\n",
+       "2: kolom B (a): teken 2 is U+0009, een tab; de game toont dat niet goed, haal het weg"},
+      {"an escape sequence in the key", "vraag;a;b;c;sleutel\nv;x;y;z;\x1B[2J\n",
+       "2: kolom E (sleutel): teken 1 is U+001B, een onzichtbaar stuurteken; de game toont dat "
+       "niet goed, haal het weg"},
+      {"a byte Windows-1252 leaves undefined", "vraag;a;b;c;sleutel\n\xE9\x81;x;y;z;a\n",
+       "2: kolom A (vraag): teken 2 is U+0081, een onzichtbaar stuurteken; de game toont dat "
+       "niet goed, haal het weg"},
+      {"Ctrl-Z", "vraag;a;b;c;sleutel\nv;x;y;z\x1A;a\n",
+       "2: kolom D (c): teken 2 is U+001A, een onzichtbaar stuurteken; de game toont dat niet "
+       "goed, haal het weg"},
+      {"key not a, b or c", "vraag;a;b;c;sleutel\nv;x;y;z;d\n",
+       "2: kolom E (sleutel): sleutel \"d\" is geen a, b of c"},
+      {"empty key", "vraag;a;b;c;sleutel\nv;x;y;z;\n",
+       "2: kolom E (sleutel): sleutel \"\" is geen a, b of c"},
+      {"empty question", "vraag;a;b;c;sleutel\n  ;x;y;z;a\n",
+       "2: kolom A (vraag): de vraag is leeg"},
+      {"a line break in a field", "vraag;a;b;c;sleutel\r\n\"twee\r\nregels\";x;y;z;a\r\n",
+       "2: kolom A (vraag): dit veld bevat een regelovergang; de game toont elke vraag, optie en "
+       "sleutel op één regel"},
+      {"a field over 65,536 characters",
+       "vraag;a;b;c;sleutel\nv;x;y;" + std::string(65537, 'z') + ";a\n",
+       "2: kolom D (c): dit veld is langer dan 65536 tekens; de game toont er niet meer"},
+      {"more than 100 questions", hundredAndOne,
+       "102: meer dan 100 vragen; de game leest er hoogstens 100 per categorie"},
+      {"a short row", "vraag;a;b;c;sleutel\nv;x;y\n",
+       "2: deze rij heeft 3 velden, de kopregel 5; ontbreekt er een scheidingsteken, of staat er "
+       "een regelovergang in een veld?"},
+      {"no key column", "vraag;a;b;c\nv;x;y;z\n",
+       "1: de kopregel mist de kolom \"sleutel\"; regel 1 moet de kolommen vraag, a, b, c en "
+       "sleutel noemen"},
+      {"a column twice", "vraag;a;a;b;c;sleutel\nv;x;x;y;z;a\n",
+       "1: de kolom \"a\" staat meer dan eens in de kopregel (kolom B en C); laat er één over"},
+      {"a title row above the header", "Toets biologie;;;;\r\n\r\nvraag;a;b;c;sleutel\r\n",
+       "1: de kopregel staat op regel 3, niet op regel 1; haal de regels erboven weg"},
+      {"only the header", "vraag;a;b;c;sleutel\r\n", "1: er staan geen vragen onder de kopregel"},
+      {"only empty rows", "vraag;a;b;c;sleutel\n;;;;\n\n;;;;\n",
+       "1: er staan geen vragen onder de kopregel"},
+      {"nothing at all", "",
+       "1: het bestand is leeg; de eerste regel moet de kolommen vraag, a, b, c en sleutel noemen"},
+      {"a quote never closed", "vraag;a;b;c;sleutel\nv;\"x;y;z;a\n",
+       "2: kolom B (a): een aanhalingsteken wordt nooit gesloten"},
+      {"UTF-8 then a Windows-1252 line",
+       "vraag;a;b;c;sleutel\n\xC3\xA9\xC3\xA9n;x;y;z;a\n\xE9;x;y;z;a\n",
+       "3: het bestand mengt twee tekensets: regel 2 is UTF-8, regel 3 is Windows-1252 (geplakt "
+       "uit een ander bestand?); sla het hele blad opnieuw op als \"CSV UTF-8\""},
+      {"Windows-1252 then a UTF-8 line", "vraag;a;b;c;sleutel\n\xE9;x;y;z;a\n\xC3\xA9;x;y;z;a\n",
+       "3: het bestand mengt twee tekensets: regel 3 is UTF-8, regel 2 is Windows-1252 (geplakt "
+       "uit een ander bestand?); sla het hele blad opnieuw op als \"CSV UTF-8\""},
+      {"a byte-order mark, then Windows-1252", "\xEF\xBB\xBFvraag;a;b;c;sleutel\nv\xE9;x;y;z;a\n",
+       "2: het bestand begint met het kenmerk van UTF-8 (een byte-order mark), maar regel 2 is "
+       "geen UTF-8 (waarschijnlijk Windows-1252); sla het hele blad opnieuw op als \"CSV UTF-8\""},
+      {"an Excel workbook",
+       std::string("PK\x03\x04\x14\0\0\0", 8) + "[Content_Types].xml xl/workbook.xml",
+       "1: dit is een Excel-werkmap (.xlsx), geen CSV; sla het blad op als \"CSV UTF-8\" en "
+       "importeer dat bestand"},
+      {"an OpenDocument sheet",
+       std::string("PK\x03\x04\x14\0\0\0", 8) +
+           "mimetypeapplication/vnd.oasis.opendocument.spreadsheet",
+       "1: dit is een OpenDocument-rekenblad (.ods), geen CSV; sla het blad op als \"CSV UTF-8\" "
+       "en importeer dat bestand"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const TCsvImport import = ImportCsv(test.csv);
+    EXPECT_EQ(Problems(import), std::vector<std::string>{test.problem});
+    EXPECT_EQ(import.files.vragen, "");
+    EXPECT_EQ(import.files.antwoorden, "");
+    EXPECT_EQ(import.files.sleutel, "");
+  }
+}
+
+TEST(CsvImport, NamesEveryMistakeInOneRun) {
+  const TCsvImport import = ImportCsv(
+      "vraag;a;b;c;sleutel\n"
+      "H\xE2\x82\x82O is water;" +
+      std::string(31, 'a') + ";goed;" + "fout\xE2\x80\x8B\xE2\x80\x8B\xE2\x88\x92;e\n" + "v;x;" +
+      std::string(33, 'b') + ";z;a\n");
+  EXPECT_EQ(Problems(import),
+            (std::vector<std::string>{
+                "2: kolom A (vraag): teken 2 is \"\xE2\x82\x82\" (U+2082), dat niet bestaat in "
+                "Windows-1252, de tekenset van de game; vervang het",
+                "2: kolom B (a): optie a is 31 tekens lang; in haar kolom passen er hoogstens 30",
+                "2: kolom D (c): teken 5 is U+200B, een onzichtbare spatie, dat niet bestaat in "
+                "Windows-1252, de tekenset van de game; vervang het",
+                "2: kolom D (c): teken 7 is U+2212, een minteken dat op - lijkt, dat niet bestaat "
+                "in Windows-1252, de tekenset van de game; vervang het",
+                "2: kolom E (sleutel): sleutel \"e\" is geen a, b of c",
+                "3: kolom C (b): optie b is 33 tekens lang; in haar kolom passen er hoogstens 30",
+            }));
+  // Past the limit, the rest are counted.
+  std::string many = "vraag;a;b;c;sleutel\n";
+  for (int i = 0; i < 60; ++i) many += "v;x;y;z;d\n";
+  const TCsvImport counted = ImportCsv(many);
+  EXPECT_EQ(counted.problems.size(), tools::kMaxProblems);
+  EXPECT_EQ(counted.problemsNotShown, 10u);
+}
+
+TEST(CsvImport, ColumnsAreNamedAsTheSheetNamesThem) {
+  EXPECT_EQ(tools::ColumnLetters(1), "A");
+  EXPECT_EQ(tools::ColumnLetters(26), "Z");
+  EXPECT_EQ(tools::ColumnLetters(27), "AA");
+  EXPECT_EQ(tools::ColumnLetters(52), "AZ");
+  EXPECT_EQ(tools::ColumnLetters(703), "AAA");
+  // A column the header names otherwise is named by its letter and header.
+  EXPECT_EQ(Problems(ImportCsv("opmerking;Vraag;a;b;c;sleutel\nnotitie;v;x;y;z;q\n")),
+            std::vector<std::string>{"2: kolom F (sleutel): sleutel \"q\" is geen a, b of c"});
+}
+
+TEST(CsvImport, NotesWhatItReadDifferently) {
+  const TCsvImport import = ImportCsv("vraag;a;b;c;sleutel\nv;x;y;z; A\nw;x;y;z;c\n");
+  EXPECT_EQ(Problems(import), std::vector<std::string>{});
+  EXPECT_EQ(import.files.sleutel, "a\r\nc\r\n");
+  EXPECT_EQ(import.notes,
+            std::vector<std::string>{"CSV-regel 2: sleutel \" A\" gelezen als \"a\""});
+}
+
+}  // namespace
+}  // namespace quiz::test

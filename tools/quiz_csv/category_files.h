@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace tools {
+
+// The bytes of a category's three files.
+struct TCategoryFiles {
+  std::string vragen;
+  std::string antwoorden;
+  std::string sleutel;
+};
+
+}  // namespace tools
