@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 namespace ui {
 
@@ -24,10 +26,37 @@ constexpr int kCaptionButtonsWidth = 120;
 // Caption bar, margins and the OK button: what a box needs beside its text.
 constexpr int kChromeHeight = 160;
 constexpr int kLineFlags = Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextExpandTabs;
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextExpandTabs;
 
 int LineWidth(const QFontMetrics& metrics, const QString& line) {
   return metrics.size(kLineFlags, line).width();
+}
+
+}  // namespace
+
+namespace {
+
+// How many characters of `word` from `start` make the widest piece that
+// fits; at least one. The characters' own advances give the guess in one
+// pass, one exact measure confirms it (a tab or kerning can make the piece
+// wider), so that a word of 65,536 characters costs a few passes, not one
+// measure of the whole rest for every line.
+qsizetype FittingPiece(const QString& word, qsizetype start, const QFontMetrics& metrics,
+                       int maxWidth) {
+  qsizetype end = start;
+  for (int sum = 0; end < word.size(); ++end) {
+    sum += metrics.horizontalAdvance(word[end]);
+    if (sum > maxWidth && end > start) break;
+  }
+  qsizetype fits = end - start;
+  if (fits > 1 && LineWidth(metrics, word.mid(start, fits)) > maxWidth) {
+    qsizetype low = 1;  // fits; `fits` itself does not
+    while (fits - low > 1) {
+      const qsizetype middle = low + (fits - low) / 2;
+      (LineWidth(metrics, word.mid(start, middle)) <= maxWidth ? low : fits) = middle;
+    }
+    fits = low;
+  }
+  return fits;
 }
 
 }  // namespace
@@ -44,16 +73,15 @@ QString WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int maxWi
       line = word;
     }
     // A word wider than the box is broken where it must be.
-    while (line.size() > 1 && LineWidth(metrics, line) > maxWidth) {
-      qsizetype fits = 1;
-      for (qsizetype step = line.size() / 2; step > 0; step /= 2) {
-        while (fits + step < line.size() &&
-               LineWidth(metrics, line.left(fits + step)) <= maxWidth) {
-          fits += step;
-        }
+    if (line.size() > 1 && LineWidth(metrics, line) > maxWidth) {
+      qsizetype start = 0;
+      for (;;) {
+        const qsizetype piece = FittingPiece(line, start, metrics, maxWidth);
+        if (start + piece == line.size()) break;
+        lines << line.mid(start, piece);
+        start += piece;
       }
-      lines << line.left(fits);
-      line = line.mid(fits);
+      line = line.mid(start);
     }
   }
   lines << line;
@@ -62,21 +90,47 @@ QString WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int maxWi
 
 namespace {
 
-// The box's text: wrapped at blanks, "&" as in the window's labels.
+// The box's text: wrapped at blanks, "&" as in the window's labels. Laid
+// out and drawn a line at a time, so that a text of 65,536 characters costs
+// one pass to lay out and only its visible lines to draw.
 class TMessageText : public QLabel {
  public:
   TMessageText(const QString& text, int maxWidth) {
+    // Every Windows-1252 character is in the box's font; looking through
+    // the fallback fonts for each control character that none has would
+    // cost seconds on a long text.
+    QFont own = font();
+    own.setStyleStrategy(QFont::NoFontMerging);
+    setFont(own);
     setTextFormat(Qt::PlainText);
     setText(WrapAtBlanks(text, fontMetrics(), maxWidth));
-    setFixedSize(
-        fontMetrics().boundingRect(QRect(0, 0, 1 << 20, 1 << 20), kTextFlags, this->text()).size());
+    lines_ = this->text().split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines_) width = std::max(width, LineWidth(fontMetrics(), line));
+    size_ = QSize(width, static_cast<int>(lines_.size()) * fontMetrics().lineSpacing());
+    setFixedSize(size_);
   }
 
+  // Known already; QLabel would lay the whole text out again to find it.
+  QSize sizeHint() const override { return size_; }
+  QSize minimumSizeHint() const override { return size_; }
+
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* event) override {
     QPainter painter(this);
-    painter.drawText(rect(), kTextFlags, text());
+    const int spacing = fontMetrics().lineSpacing();
+    const auto first = static_cast<qsizetype>(std::max(0, event->rect().top() / spacing));
+    const auto last = std::min(lines_.size() - 1,
+                               static_cast<qsizetype>(event->rect().bottom() / spacing));
+    for (qsizetype i = first; i <= last; ++i) {
+      painter.drawText(QRect(0, static_cast<int>(i) * spacing, width(), spacing), kLineFlags,
+                       lines_[i]);
+    }
   }
+
+ private:
+  QStringList lines_;
+  QSize size_;
 };
 
 QScreen* ScreenOf(QWidget* parent) {

@@ -143,7 +143,7 @@ class TChecker {
     constexpr std::size_t kQuestion = 0, kAnswers = 1, kKey = 2;
     if (!quiz::IsValidAnswer(record.Sleutel)) {
       Warn(kKey, line,
-           "sleutel \"" + Visible(record.Sleutel) +
+           "sleutel \"" + VisibleShort(record.Sleutel) +
                "\" is niet precies a, b of c; geen antwoord kan goed zijn");
     }
     // An option a that fills its 30 columns exactly is fine. One that ran
@@ -251,6 +251,12 @@ std::string Visible(std::string_view text) {
   return shown;
 }
 
+std::string VisibleShort(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  if (text.size() <= kShown) return Visible(text);
+  return Visible(text.substr(0, kShown)) + "... (" + std::to_string(text.size()) + " tekens)";
+}
+
 TCategoryCheck CheckCategory(const quiz::TCategory& category, std::string_view folder) {
   TCategoryCheck check;
   check.caption = category.caption;
@@ -264,7 +270,12 @@ TCategoryCheck CheckCategory(const quiz::TCategory& category, std::string_view f
       lines[file] = CountLines(check.files[file]);
   } catch (const quiz::EInOutError& failure) {
     check.records.clear();
-    check.error = TLoadError{failure.Code(), failure.what(), WhereItFailed(check, folder)};
+    // Only a missing file or folder has a place to point at; any other
+    // failure (a file too large, one held open) is the file's own.
+    const bool missing =
+        failure.Code() == quiz::kFileNotFound || failure.Code() == quiz::kInvalidFilename;
+    check.error =
+        TLoadError{failure.Code(), failure.what(), missing ? WhereItFailed(check, folder) : ""};
     return check;
   }
 

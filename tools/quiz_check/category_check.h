@@ -39,4 +39,8 @@ TCategoryCheck CheckCategory(const quiz::TCategory& category, std::string_view f
 // "a " becomes "a<spatie>", a tab "<tab>", other control bytes "<0x01>".
 std::string Visible(std::string_view text);
 
+// The same for a text that belongs in one line of a warning: its first 40
+// bytes, then how long it is.
+std::string VisibleShort(std::string_view text);
+
 }  // namespace quiz_check

@@ -1,9 +1,11 @@
 #include "tools/quiz_check/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include "quiz/categories.h"
 #include "tools/common/cli_dutch.h"
+#include "tools/quiz_csv/category_write.h"
 #include "tools/quiz_check/category_check.h"
 #include "tools/quiz_check/report.h"
 
@@ -50,8 +52,10 @@ int RunQuizCheck(const std::vector<std::string>& arguments, std::ostream& out, s
     for (const quiz::TCategory& category : quiz::kCategories) {
       checks.push_back(CheckCategory(category, folder));
     }
-    report = json ? JsonReport(folder, checks) : TextReport(checks);
-    status = ExitStatus(checks);
+    // An import stopped halfway may have left a category mixed.
+    const auto unfinished = tools::UnfinishedImport(tools::PathOf(folder));
+    report = json ? JsonReport(folder, checks, unfinished) : TextReport(checks, unfinished);
+    status = std::max(ExitStatus(checks), unfinished ? 1 : 0);
   }
   // A report that cannot be written (a full disk, a closed pipe) is a
   // failure, not a clean folder.

@@ -12,12 +12,43 @@ namespace {
 using nlohmann::json;
 using tools::Windows1252ToUtf8;
 
+// No label shows more; a report that did would only be the file again, and
+// a file full of control characters would swell it six times over.
+constexpr std::size_t kShownCharacters = 65536;
+
+// A field as the player could see it, in UTF-8; `cut` says when it was
+// longer.
+std::string Shown(std::string_view bytes, bool& cut) {
+  cut = bytes.size() > kShownCharacters;
+  return Windows1252ToUtf8(bytes.substr(0, kShownCharacters));
+}
+
 json RecordJson(const quiz::TAllevragen& record) {
-  return {{"vraag", Windows1252ToUtf8(record.Vraag)},
-          {"antwoordA", Windows1252ToUtf8(record.AntwoordA)},
-          {"antwoordB", Windows1252ToUtf8(record.AntwoordB)},
-          {"antwoordC", Windows1252ToUtf8(record.AntwoordC)},
-          {"sleutel", Windows1252ToUtf8(record.Sleutel)}};
+  json fields = json::object();
+  json cutFields = json::array();
+  for (const auto& [key, bytes] :
+       {std::pair<const char*, const std::string*>{"vraag", &record.Vraag},
+        {"antwoordA", &record.AntwoordA},
+        {"antwoordB", &record.AntwoordB},
+        {"antwoordC", &record.AntwoordC},
+        {"sleutel", &record.Sleutel}}) {
+    bool cut = false;
+    fields[key] = Shown(*bytes, cut);
+    if (cut) cutFields.push_back(key);
+  }
+  if (!cutFields.empty()) fields["afgekapt"] = cutFields;
+  return fields;
+}
+
+// A field for the terminal: cut as a label cuts it, control characters
+// spelled out.
+std::string Preview(std::string_view bytes) {
+  bool cut = false;
+  std::string text = tools::Printable(Shown(bytes, cut));
+  if (cut) {
+    text += " ... (afgekapt; het veld is " + std::to_string(bytes.size()) + " tekens lang)";
+  }
+  return text;
 }
 
 json CategoryJson(const TCategoryCheck& check) {
@@ -42,8 +73,10 @@ json CategoryJson(const TCategoryCheck& check) {
 
 }  // namespace
 
-std::string TextReport(const std::vector<TCategoryCheck>& checks) {
+std::string TextReport(const std::vector<TCategoryCheck>& checks,
+                       const std::optional<std::string>& unfinished) {
   std::string report;
+  if (unfinished) report += "Let op: " + *unfinished + "\n";
   for (const TCategoryCheck& check : checks) {
     report += check.caption + ": ";
     if (check.error) {
@@ -56,16 +89,18 @@ std::string TextReport(const std::vector<TCategoryCheck>& checks) {
     report += std::to_string(check.records.size()) + " vragen\n";
     for (const TWarning& warning : check.warnings) {
       report += "  " + warning.file + ":" + std::to_string(warning.line) + ": " +
-                Windows1252ToUtf8(warning.message) + "\n";
+                tools::Printable(Windows1252ToUtf8(warning.message)) + "\n";
     }
   }
   return report;
 }
 
-std::string JsonReport(std::string_view folder, const std::vector<TCategoryCheck>& checks) {
+std::string JsonReport(std::string_view folder, const std::vector<TCategoryCheck>& checks,
+                       const std::optional<std::string>& unfinished) {
   json categories = json::array();
   for (const TCategoryCheck& check : checks) categories.push_back(CategoryJson(check));
-  const json root = {{"folder", std::string(folder)}, {"categories", categories}};
+  json root = {{"folder", std::string(folder)}, {"categories", categories}};
+  if (unfinished) root["unfinishedImport"] = *unfinished;
   // A name that is no valid UTF-8 is written with replacement characters
   // rather than refused.
   return root.dump(4, ' ', false, json::error_handler_t::replace) + "\n";
@@ -79,16 +114,16 @@ std::string PreviewReport(const TCategoryCheck& check) {
                        std::to_string(check.records.size()) + " vragen):\n";
   int number = 0;
   for (const quiz::TAllevragen& record : check.records) {
-    report += "\n" + std::to_string(++number) + ". " + Windows1252ToUtf8(record.Vraag) + "\n";
+    report += "\n" + std::to_string(++number) + ". " + Preview(record.Vraag) + "\n";
     const std::string options[] = {record.AntwoordA, record.AntwoordB, record.AntwoordC};
     for (int i = 0; i < 3; ++i) {
       const std::string letter(1, static_cast<char>('a' + i));
-      report += "   " + letter + ") " + Windows1252ToUtf8(quiz::TrimOption(options[i]));
+      report += "   " + letter + ") " + Preview(quiz::TrimOption(options[i]));
       if (record.Sleutel == letter) report += "   <- sleutel";
       report += "\n";
     }
     if (!quiz::IsValidAnswer(record.Sleutel)) {
-      report += "   sleutel \"" + Windows1252ToUtf8(Visible(record.Sleutel)) +
+      report += "   sleutel \"" + Windows1252ToUtf8(VisibleShort(record.Sleutel)) +
                 "\" is geen a, b of c: geen antwoord is goed\n";
     }
   }

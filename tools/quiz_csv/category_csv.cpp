@@ -131,8 +131,10 @@ class TImporter {
         return;
       }
     }
+    const bool several = missing.find(',') != std::string::npos;
     Problem(firstLine, 0,
-            "de kopregel mist de kolom " + missing + "; regel " + std::to_string(firstLine) +
+            std::string(several ? "de kopregel mist de kolommen " : "de kopregel mist de kolom ") +
+                missing + "; regel " + std::to_string(firstLine) +
                 " moet de kolommen " + std::string(kNeeded) + " noemen");
   }
 
