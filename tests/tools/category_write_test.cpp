@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <chrono>
 #include <filesystem>
 #include <set>
@@ -165,6 +169,30 @@ TEST(CategoryWrite, RefusesAReadOnlyFileAndChangesNothing) {
   EXPECT_EQ(VersionIn(dir), TVersion::kOldOne);
   EXPECT_EQ(Names(dir.Folder()), kOldNames);
 }
+
+#ifdef _WIN32
+TEST(CategoryWrite, RefusesAFileAnotherProgramHoldsOpen) {
+  TCategoryDir dir;
+  WriteOld(dir);
+  // As an editor holds a file: others may read it, not rename or delete it.
+  const std::wstring path = fs::path(dir.Path("antwoordsleutel.txt")).wstring();
+  HANDLE held = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  try {
+    TCategoryFolder(dir.Folder()).Write(kBiologie, kNew);
+    ADD_FAILURE() << "a file held open was replaced";
+  } catch (const tools::EFileError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              dir.Path("antwoordsleutel.txt") +
+                  " is geopend in een ander programma; sluit het daar eerst; er is niets "
+                  "veranderd");
+  }
+  ::CloseHandle(held);
+  EXPECT_EQ(VersionIn(dir), TVersion::kOldOne);
+  EXPECT_EQ(Names(dir.Folder()), kOldNames);
+}
+#endif
 
 TEST(CategoryWrite, NeverMakesTheFolder) {
   TCategoryDir dir;

@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "form/design.h"
 
 // Checks for what quiz authors get wrong most, apart from the line rules.
 namespace quiz_check {
@@ -20,12 +23,20 @@ struct TUtf8Finding {
 };
 std::optional<TUtf8Finding> FindUtf8(std::string_view bytes);
 
-// A generous estimate of the width in pixels of Windows-1252 `text` in
-// the window's bold serif at `pixelHeight`: it rather errs towards too
-// wide, so that a warning comes before the player has to scroll.
+// In a Windows-1252 file, the lines that are UTF-8 all the same (pasted from
+// a web page or another document), each with its first such word. A line
+// counts only when all its bytes from 0x80 up make valid UTF-8 sequences,
+// which ordinary Windows-1252 text with accents never does.
+std::vector<TUtf8Finding> FindUtf8Lines(std::string_view bytes);
+
+// The width in pixels of Windows-1252 `text` in the window's bold serif at
+// `pixelHeight`, from the font's own advance widths with a small margin for
+// Windows' rounding: text both editions show whole stays under what they
+// show, text that is cut off on screen comes out wider.
 int EstimatedWidth(std::string_view text, int pixelHeight);
 
-// What the window has room for, from the left edge of the client area.
-inline constexpr int kClientWidth = 854;
+// What the window has room for, from the left edge of the client area: the
+// outer width less the frame on either side.
+inline constexpr int kClientWidth = form::kOuterWidth - 2 * 8;
 
 }  // namespace quiz_check

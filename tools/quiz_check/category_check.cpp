@@ -97,6 +97,14 @@ class TChecker {
            "is opgeslagen als UTF-8: de speler ziet \"" + utf8->seen + "\" in plaats van \"" +
                utf8->meant + "\"; " + std::string(kSaveAs));
     }
+    for (const TUtf8Finding& pasted : FindUtf8Lines(bytes)) {
+      Warn(file, pasted.line,
+           "deze regel is UTF-8 tussen regels in Windows-1252 (geplakt uit een ander document?): "
+           "de speler ziet \"" +
+               pasted.seen + "\" in plaats van \"" + pasted.meant +
+               "\"; typ de letters met accenten opnieuw",
+           "regels in UTF-8 tussen regels in Windows-1252");
+    }
     std::int64_t line = 1;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       const char c = bytes[i];
@@ -167,9 +175,11 @@ class TChecker {
         Warn(kAnswers, line, std::string("optie ") + static_cast<char>('a' + i) + " is leeg");
       }
     }
-    // Room on the window: the question from the left edge in 21 pixels,
-    // the options from 80 pixels in 19.
-    const int question = EstimatedWidth(record.Vraag, 21);
+    // Room on the window: the question and the options where their labels
+    // stand, in their fonts.
+    const form::TControlDesign& questionLabel = form::Design(quiz::TControl::Label1);
+    const form::TControlDesign& optionLabel = form::Design(quiz::TControl::Label2);
+    const int question = questionLabel.left + EstimatedWidth(record.Vraag, questionLabel.font.height);
     if (question > kClientWidth) {
       Warn(kQuestion, line,
            "de vraag is te breed voor het venster (ongeveer " + std::to_string(question) +
@@ -177,7 +187,8 @@ class TChecker {
                "): de speler moet opzij schuiven om haar te lezen; maak haar korter");
     }
     for (std::size_t i = 0; i < options.size(); ++i) {
-      const int width = 80 + EstimatedWidth(quiz::TrimOption(*options[i]), 19);
+      const int width = optionLabel.left +
+                        EstimatedWidth(quiz::TrimOption(*options[i]), optionLabel.font.height);
       if (width > kClientWidth) {
         Warn(kAnswers, line,
              std::string("optie ") + static_cast<char>('a' + i) +
