@@ -12,8 +12,8 @@
 namespace {
 
 QString Words(int characters) {
-  static const char* const kWords[] = {"plant", "kat", "energie", "mitochondri\xC3\xAB",
-                                       "WWWWWW", "il", "fotosynthese"};
+  static const char* const kWords[] = {"plant",  "kat", "energie",     "mitochondri\xC3\xAB",
+                                       "WWWWWW", "il",  "fotosynthese"};
   QString text;
   for (int i = 0; text.size() < characters; ++i) {
     text += QString::fromUtf8(kWords[i % 7]) + QLatin1Char(' ');
@@ -38,7 +38,9 @@ void BM_OrdinaryBox(benchmark::State& state) {
   OpenBox(state, QStringLiteral("Dit is helaas niet juist! Antwoord c is juist!"));
 }
 void BM_LongBoxOfWords(benchmark::State& state) { OpenBox(state, Words(65536)); }
-void BM_LongBoxOneWord(benchmark::State& state) { OpenBox(state, QString(65536, QLatin1Char('x'))); }
+void BM_LongBoxOneWord(benchmark::State& state) {
+  OpenBox(state, QString(65536, QLatin1Char('x')));
+}
 void BM_LongBoxOfNuls(benchmark::State& state) { OpenBox(state, QString(65536, QChar(0))); }
 
 BENCHMARK(BM_OrdinaryBox)->Unit(benchmark::kMillisecond);

@@ -13,8 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const quiz::test::TCategoryDir folder;  // TMPDIR=/dev/shm speeds it up
-  const tools::TCsvImport first =
-      tools::ImportCsv({reinterpret_cast<const char*>(data), size});
+  const tools::TCsvImport first = tools::ImportCsv({reinterpret_cast<const char*>(data), size});
   if (!first.problems.empty()) {
     if (!first.files.vragen.empty() || !first.files.antwoorden.empty() ||
         !first.files.sleutel.empty()) {

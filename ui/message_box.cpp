@@ -120,8 +120,8 @@ class TMessageText : public QLabel {
     QPainter painter(this);
     const int spacing = fontMetrics().lineSpacing();
     const auto first = static_cast<qsizetype>(std::max(0, event->rect().top() / spacing));
-    const auto last = std::min(lines_.size() - 1,
-                               static_cast<qsizetype>(event->rect().bottom() / spacing));
+    const auto last =
+        std::min(lines_.size() - 1, static_cast<qsizetype>(event->rect().bottom() / spacing));
     for (qsizetype i = first; i <= last; ++i) {
       painter.drawText(QRect(0, static_cast<int>(i) * spacing, width(), spacing), kLineFlags,
                        lines_[i]);

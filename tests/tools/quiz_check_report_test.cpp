@@ -150,8 +150,9 @@ TEST(QuizCheckBounds, FieldsAreCutWhereALabelStopsAndNothingSteersTheTerminal) {
   EXPECT_LT(text.out.size(), 4000u);
 
   const TRun preview = Tool(quiz_check::RunQuizCheck, {"--toon", "biologie", dir.Folder()});
-  EXPECT_TRUE(preview.out.starts_with("Biologie, zoals de game haar laadt (2 vragen):\n\n1. "
-                                      "<0x1B>]0;OWNED<0x07><0x1B>[2Jxxx"))
+  EXPECT_TRUE(
+      preview.out.starts_with("Biologie, zoals de game haar laadt (2 vragen):\n\n1. "
+                              "<0x1B>]0;OWNED<0x07><0x1B>[2Jxxx"))
       << preview.out.substr(0, 200);
   EXPECT_NE(preview.out.find("x ... (afgekapt; het veld is 70014 tekens lang)\n"),
             std::string::npos);

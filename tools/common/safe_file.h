@@ -25,7 +25,7 @@ class EFileError : public std::runtime_error {
 void CreateNewFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Puts `from` in the place of `to` in one step, replacing what was there.
-void ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+void PutInPlace(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Makes `backup` (a free name) hold the bytes of `file`: a second name for
 // the same file where the system allows it, a copy flushed to disk

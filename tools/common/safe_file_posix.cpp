@@ -83,7 +83,7 @@ void CreateNewFile(const fs::path& path, std::string_view bytes) {
   }
 }
 
-void ReplaceFile(const fs::path& from, const fs::path& to) {
+void PutInPlace(const fs::path& from, const fs::path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) Fail("kan niet vervangen:", to, errno);
 }
 

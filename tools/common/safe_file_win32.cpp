@@ -79,7 +79,7 @@ void CreateNewFile(const fs::path& path, std::string_view bytes) {
   }
 }
 
-void ReplaceFile(const fs::path& from, const fs::path& to) {
+void PutInPlace(const fs::path& from, const fs::path& to) {
   if (!::MoveFileExW(from.c_str(), to.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     Fail("kan niet vervangen:", to, ::GetLastError());

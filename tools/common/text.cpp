@@ -63,8 +63,8 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c) {
     c = (c << 6) | (next & 0x3Fu);
   }
   // No overlong forms, no surrogates, nothing past U+10FFFF.
-  if ((length == 3 && c < 0x800) || (length == 4 && c < 0x10000) ||
-      (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+  if ((length == 3 && c < 0x800) || (length == 4 && c < 0x10000) || (c >= 0xD800 && c <= 0xDFFF) ||
+      c > 0x10FFFF) {
     return 0;
   }
   return length;

@@ -179,7 +179,8 @@ class TChecker {
     // stand, in their fonts.
     const form::TControlDesign& questionLabel = form::Design(quiz::TControl::Label1);
     const form::TControlDesign& optionLabel = form::Design(quiz::TControl::Label2);
-    const int question = questionLabel.left + EstimatedWidth(record.Vraag, questionLabel.font.height);
+    const int question =
+        questionLabel.left + EstimatedWidth(record.Vraag, questionLabel.font.height);
     if (question > kClientWidth) {
       Warn(kQuestion, line,
            "de vraag is te breed voor het venster (ongeveer " + std::to_string(question) +
@@ -187,8 +188,8 @@ class TChecker {
                "): de speler moet opzij schuiven om haar te lezen; maak haar korter");
     }
     for (std::size_t i = 0; i < options.size(); ++i) {
-      const int width = optionLabel.left +
-                        EstimatedWidth(quiz::TrimOption(*options[i]), optionLabel.font.height);
+      const int width =
+          optionLabel.left + EstimatedWidth(quiz::TrimOption(*options[i]), optionLabel.font.height);
       if (width > kClientWidth) {
         Warn(kAnswers, line,
              std::string("optie ") + static_cast<char>('a' + i) +

@@ -5,9 +5,9 @@
 
 #include "quiz/categories.h"
 #include "tools/common/cli_dutch.h"
-#include "tools/quiz_csv/category_write.h"
 #include "tools/quiz_check/category_check.h"
 #include "tools/quiz_check/report.h"
+#include "tools/quiz_csv/category_write.h"
 
 namespace quiz_check {
 

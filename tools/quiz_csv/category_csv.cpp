@@ -134,8 +134,8 @@ class TImporter {
     const bool several = missing.find(',') != std::string::npos;
     Problem(firstLine, 0,
             std::string(several ? "de kopregel mist de kolommen " : "de kopregel mist de kolom ") +
-                missing + "; regel " + std::to_string(firstLine) +
-                " moet de kolommen " + std::string(kNeeded) + " noemen");
+                missing + "; regel " + std::to_string(firstLine) + " moet de kolommen " +
+                std::string(kNeeded) + " noemen");
   }
 
   void ReadRow(const TCsvRow& row) {

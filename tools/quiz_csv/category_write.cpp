@@ -143,7 +143,7 @@ class TTransaction {
     CreateNewFile(temp, Serialise(journal));
     try {
       step_();
-      ReplaceFile(temp, At(std::string(TCategoryFolder::kJournal)));
+      PutInPlace(temp, At(std::string(TCategoryFolder::kJournal)));
     } catch (const std::exception&) {
       RemoveFile(temp);
       throw;
@@ -170,7 +170,7 @@ class TTransaction {
     }
     for (const TEntry& entry : journal.entries) {
       if (NameTaken(At(entry.staged))) {
-        ReplaceFile(At(entry.staged), At(entry.target));
+        PutInPlace(At(entry.staged), At(entry.target));
         step_();
       }
     }
@@ -189,7 +189,7 @@ class TTransaction {
         step_();
       } else if (!entry.backup.empty()) {
         if (NameTaken(At(entry.backup))) {
-          ReplaceFile(At(entry.backup), At(entry.target));
+          PutInPlace(At(entry.backup), At(entry.target));
           step_();
         }
       } else if (RemoveFile(At(entry.target))) {

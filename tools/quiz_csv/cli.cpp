@@ -229,7 +229,7 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
   beside += "." + RandomName() + ".tmp";
   try {
     CreateNewFile(beside, ExportCsv(records));
-    ReplaceFile(beside, target);
+    PutInPlace(beside, target);
   } catch (const EFileError& error) {
     try {
       RemoveFile(beside);
