@@ -67,4 +67,14 @@ int RunQuizCheck(const std::vector<std::string>& arguments, std::ostream& out, s
   return status;
 }
 
+int RunQuizCheckOnItsOwn(const std::vector<std::string>& files, const std::string& folder,
+                         std::istream&, std::ostream& out, std::ostream& err) {
+  if (files.size() > 1) {
+    out << "quiz-check controleert een map met categoriebestanden; sleep er één map op, of "
+           "dubbelklik erop voor de map bestanden ernaast.\n";
+    return kUsageError;
+  }
+  return RunQuizCheck({files.empty() ? folder : files.front()}, out, err);
+}
+
 }  // namespace quiz_check

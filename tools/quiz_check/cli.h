@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,5 +12,11 @@ namespace quiz_check {
 // 0 clean, 1 warnings, 2 a category cannot be loaded, the arguments are
 // wrong or the report cannot be written.
 int RunQuizCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// The same started on its own (a double-click, or a folder dropped onto
+// it): checks the folder dropped, or `folder`, the categories' folder
+// beside the program.
+int RunQuizCheckOnItsOwn(const std::vector<std::string>& files, const std::string& folder,
+                         std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace quiz_check

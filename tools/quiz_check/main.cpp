@@ -5,4 +5,4 @@
 #include "tools/common/tool_main.h"
 #include "tools/quiz_check/cli.h"
 
-QUIZ_TOOL_MAIN(quiz_check::RunQuizCheck)
+QUIZ_TOOL_MAIN(quiz_check::RunQuizCheck, quiz_check::RunQuizCheckOnItsOwn)

@@ -40,6 +40,10 @@ json RecordJson(const quiz::TAllevragen& record) {
   return fields;
 }
 
+std::string Questions(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " vraag" : " vragen");
+}
+
 // A field for the terminal: cut as a label cuts it, control characters
 // spelled out.
 std::string Preview(std::string_view bytes) {
@@ -86,7 +90,7 @@ std::string TextReport(const std::vector<TCategoryCheck>& checks,
       report += '\n';
       continue;
     }
-    report += std::to_string(check.records.size()) + " vragen\n";
+    report += Questions(check.records.size()) + "\n";
     for (const TWarning& warning : check.warnings) {
       report += "  " + warning.file + ":" + std::to_string(warning.line) + ": " +
                 tools::Printable(Windows1252ToUtf8(warning.message)) + "\n";
@@ -110,8 +114,8 @@ std::string PreviewReport(const TCategoryCheck& check) {
   if (check.error) {
     return check.caption + ": kan niet geladen worden: " + check.error->message + "\n";
   }
-  std::string report = check.caption + ", zoals de game haar laadt (" +
-                       std::to_string(check.records.size()) + " vragen):\n";
+  std::string report =
+      check.caption + ", zoals de game haar laadt (" + Questions(check.records.size()) + "):\n";
   int number = 0;
   for (const quiz::TAllevragen& record : check.records) {
     report += "\n" + std::to_string(++number) + ". " + Preview(record.Vraag) + "\n";

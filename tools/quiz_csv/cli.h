@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,5 +11,15 @@ namespace tools {
 // left out). Exit status 0 done, 2 nothing written (the complaint on `err`).
 int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// The same started on their own (a double-click, or a file dropped onto
+// them): `files` are what was dropped, `folder` the categories' folder
+// beside the program; questions go to `out`, answers come from `in`.
+// quiz-import takes one CSV and its category from its name or by number;
+// quiz-export asks for a category and writes NAME.csv beside the folder.
+int RunQuizImportOnItsOwn(const std::vector<std::string>& files, const std::string& folder,
+                          std::istream& in, std::ostream& out, std::ostream& err);
+int RunQuizExportOnItsOwn(const std::vector<std::string>& files, const std::string& folder,
+                          std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace tools

@@ -2,4 +2,4 @@
 #include "tools/common/tool_main.h"
 #include "tools/quiz_csv/cli.h"
 
-QUIZ_TOOL_MAIN(tools::RunQuizExport)
+QUIZ_TOOL_MAIN(tools::RunQuizExport, tools::RunQuizExportOnItsOwn)

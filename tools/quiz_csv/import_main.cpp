@@ -2,4 +2,4 @@
 #include "tools/common/tool_main.h"
 #include "tools/quiz_csv/cli.h"
 
-QUIZ_TOOL_MAIN(tools::RunQuizImport)
+QUIZ_TOOL_MAIN(tools::RunQuizImport, tools::RunQuizImportOnItsOwn)

@@ -1,0 +1,111 @@
+// The tools started by a double-click or a drop, as Windows users start
+// them: they work from what was dropped and ask for what is missing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "category_dir.h"
+#include "tool_run.h"
+#include "tools/quiz_check/cli.h"
+#include "tools/quiz_csv/cli.h"
+
+namespace quiz::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kMenu[] = "  1 Biologie\n  2 Psychopathologie\n  3 Programmeren\nNummer: ";
+
+template <typename Program>
+TRun OnItsOwn(Program tool, const std::vector<std::string>& files, const std::string& folder,
+              const std::string& typed) {
+  std::istringstream in(typed);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = tool(files, folder, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+std::string Beside(const TCategoryDir& dir, const std::string& name) {
+  return (fs::path(dir.Folder()).parent_path() / name).string();
+}
+
+TEST(ImportOnItsOwn, ACsvNamedAfterItsCategoryGoesStraightIn) {
+  TCategoryDir dir;
+  const std::string csv = Beside(dir, "Programmeren.csv");
+  WriteFile(csv, "vraag;a;b;c;sleutel\nv;x;y;z;a\n");
+  const TRun run = OnItsOwn(tools::RunQuizImportOnItsOwn, {csv}, dir.Folder(), "");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Programmeren: 1 vraag geschreven in " + dir.Folder() + "\n");
+  EXPECT_EQ(ReadFile(dir.Path("vragenpro.txt")), "v\r\n");
+}
+
+TEST(ImportOnItsOwn, AsksForTheCategoryUntilItGetsOne) {
+  TCategoryDir dir;
+  const std::string csv = Beside(dir, "toets.csv");
+  WriteFile(csv, "vraag;a;b;c;sleutel\nv;x;y;z;a\n");
+  const std::string question =
+      std::string("In welke categorie moeten de vragen uit toets.csv?\n") + kMenu;
+  const TRun run = OnItsOwn(tools::RunQuizImportOnItsOwn, {csv}, dir.Folder(), "4\n 2 \n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, question + "Typ een nummer van 1 tot en met 3.\n" + question +
+                         "Psychopathologie: 1 vraag geschreven in " + dir.Folder() + "\n");
+  EXPECT_EQ(ReadFile(dir.Path("vragenpsy.txt")), "v\r\n");
+
+  // A window closed before an answer: nothing is written.
+  TCategoryDir other;
+  const TRun closed = OnItsOwn(tools::RunQuizImportOnItsOwn, {csv}, other.Folder(), "");
+  EXPECT_EQ(closed.status, 2);
+  EXPECT_EQ(closed.out, question + "\n");
+  EXPECT_TRUE(Names(other.Folder()).empty());
+}
+
+TEST(ImportOnItsOwn, ADoubleClickExplainsHowToUseIt) {
+  TCategoryDir dir;
+  const TRun run = OnItsOwn(tools::RunQuizImportOnItsOwn, {}, dir.Folder(), "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Sleep het CSV-bestand op quiz-import.exe."), std::string::npos);
+  EXPECT_EQ(OnItsOwn(tools::RunQuizImportOnItsOwn, {"a.csv", "b.csv"}, dir.Folder(), "").status, 2);
+}
+
+TEST(ExportOnItsOwn, WritesTheChosenCategoryBesideTheFolderAndAsksBeforeReplacing) {
+  TCategoryDir dir;
+  dir.WriteBiologie("v\r\n", AnswersLine("x", "y", "z") + "\r\n", "a\r\n");
+  const std::string csv = Beside(dir, "biologie.csv");
+  const std::string question =
+      std::string("Welke categorie moet als CSV-bestand geschreven worden?\n") + kMenu;
+  const TRun run = OnItsOwn(tools::RunQuizExportOnItsOwn, {}, dir.Folder(), "1\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, question + "Biologie: 1 vraag geschreven in " + csv + "\n");
+  EXPECT_EQ(ReadFile(csv), "\xEF\xBB\xBFvraag;a;b;c;sleutel\r\nv;x;y;z;a\r\n");
+
+  WriteFile(csv, "bewerkt");
+  const TRun kept = OnItsOwn(tools::RunQuizExportOnItsOwn, {}, dir.Folder(), "1\n2\n");
+  EXPECT_EQ(kept.status, 2);
+  EXPECT_EQ(kept.out, question + csv + " bestaat al. Vervangen?\n  1 ja\n  2 nee\nNummer: " +
+                          "Er is niets geschreven.\n");
+  EXPECT_EQ(ReadFile(csv), "bewerkt");
+}
+
+TEST(CheckOnItsOwn, ChecksTheFolderBesideItOrTheOneDropped) {
+  TCategoryDir dir;
+  const TRun run = OnItsOwn(quiz_check::RunQuizCheckOnItsOwn, {}, dir.Folder(), "");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(
+      run.out.starts_with("Biologie: kan niet geladen worden: File not found (code 2); "
+                          "het bestand " +
+                          dir.Path("antwoordsleutel.txt") + " ontbreekt\n"))
+      << run.out;
+  const TRun dropped =
+      OnItsOwn(quiz_check::RunQuizCheckOnItsOwn, {dir.Folder() + "n"}, dir.Folder(), "");
+  EXPECT_TRUE(
+      dropped.out.starts_with("Biologie: kan niet geladen worden: Invalid filename (code "
+                              "3); de map " +
+                              dir.Folder() + "n bestaat niet\n"))
+      << dropped.out;
+}
+
+}  // namespace
+}  // namespace quiz::test

@@ -1,0 +1,84 @@
+#include "tools/common/on_its_own.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "quiz/categories.h"
+#include "tools/common/cli_dutch.h"
+#include "tools/quiz_csv/cli.h"
+
+namespace tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+  });
+  return text;
+}
+
+// The category a file is named after ("Biologie.csv"), or the one the
+// teacher picks by number; nothing when the input ends first.
+const quiz::TCategory* ChooseCategory(const fs::path& file, std::string_view question,
+                                      std::istream& in, std::ostream& out) {
+  const std::string stem = Lower(TextOf(file.stem()));
+  for (const quiz::TCategory& category : quiz::kCategories) {
+    if (stem == Lower(std::string(category.caption))) return &category;
+  }
+  std::string menu = std::string(question) + "\n";
+  for (std::size_t i = 0; i < quiz::kCategories.size(); ++i) {
+    menu += "  " + std::to_string(i + 1) + " " + std::string(quiz::kCategories[i].caption) + "\n";
+  }
+  menu += "Nummer: ";
+  const auto number = AskNumber(in, out, menu, static_cast<int>(quiz::kCategories.size()));
+  return number ? &quiz::kCategories[static_cast<std::size_t>(*number - 1)] : nullptr;
+}
+
+}  // namespace
+
+int RunQuizImportOnItsOwn(const std::vector<std::string>& files, const std::string& folder,
+                          std::istream& in, std::ostream& out, std::ostream& err) {
+  if (files.size() != 1) {
+    out << "quiz-import maakt van een CSV-bestand uit een rekenblad (kolommen vraag, a, b, c en "
+           "sleutel) de drie bestanden van een categorie.\n\n"
+           "Sleep het CSV-bestand op quiz-import.exe. Heet het biologie.csv, "
+           "psychopathologie.csv of programmeren.csv, dan komen de vragen meteen in die "
+           "categorie; anders vraagt quiz-import welke.\n\n"
+           "In een opdrachtprompt: quiz-import biologie mijnvragen.csv\n";
+    return files.empty() ? 0 : 2;
+  }
+  const fs::path file = PathOf(files.front());
+  const quiz::TCategory* category = ChooseCategory(
+      file, "In welke categorie moeten de vragen uit " + TextOf(file.filename()) + "?", in, out);
+  if (category == nullptr) return 2;
+  return RunQuizImport({"--map", folder, std::string(category->caption), files.front()}, out, err);
+}
+
+int RunQuizExportOnItsOwn(const std::vector<std::string>& files, const std::string& folder,
+                          std::istream& in, std::ostream& out, std::ostream& err) {
+  if (!files.empty()) {
+    out << "quiz-export schrijft een categorie als CSV-bestand voor een rekenblad; sleep er "
+           "niets op, maar dubbelklik erop.\n";
+    return 2;
+  }
+  const quiz::TCategory* category =
+      ChooseCategory({}, "Welke categorie moet als CSV-bestand geschreven worden?", in, out);
+  if (category == nullptr) return 2;
+  const fs::path csv =
+      PathOf(folder).parent_path() / (Lower(std::string(category->caption)) + ".csv");
+  std::error_code error;
+  if (fs::exists(csv, error)) {
+    const auto answer =
+        AskNumber(in, out, TextOf(csv) + " bestaat al. Vervangen?\n  1 ja\n  2 nee\nNummer: ", 2);
+    if (answer != 1) {
+      out << "Er is niets geschreven.\n";
+      return 2;
+    }
+  }
+  return RunQuizExport({"--map", folder, std::string(category->caption), TextOf(csv)}, out, err);
+}
+
+}  // namespace tools
