@@ -82,6 +82,16 @@ TEST(ToolText, Windows1252AndUtf8) {
   EXPECT_EQ(tools::Utf8ToWindows1252(text, back), std::string::npos);
   EXPECT_EQ(back, all);
   EXPECT_EQ(tools::Windows1252ToUtf8("\x80\xE9"), "\xE2\x82\xAC\xC3\xA9");
+  // The 32 bytes where Windows-1252 differs from Latin-1, written out by
+  // hand from the code page's table: a swapped pair would survive the round
+  // trip above.
+  std::string high;
+  for (int byte = 0x80; byte < 0xA0; ++byte) high += static_cast<char>(byte);
+  const std::u8string expected =
+      u8"\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152"
+      u8"\u008D\u017D\u008F\u0090\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122"
+      u8"\u0161\u203A\u0153\u009D\u017E\u0178";
+  EXPECT_EQ(tools::Windows1252ToUtf8(high), std::string(expected.begin(), expected.end()));
   EXPECT_EQ(tools::Utf8ToWindows1252("ab\xD0\xB0", back), 2u);  // Cyrillic a
   EXPECT_FALSE(tools::IsValidUtf8("caf\xE9"));
 }

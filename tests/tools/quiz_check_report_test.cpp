@@ -98,8 +98,9 @@ TEST(QuizCheckEncoding, TellsUtf8FromBytesThatOnlyLookLikeIt) {
 TEST(QuizCheckStatus, ACategoryThatCannotLoadOutweighsWarnings) {
   TCategoryDir dir;
   WriteCleanCategories(dir);
-  dir.Write("antwoordsleutel.txt", "A\r\nc\r\n");  // Biologie: a warning
-  dir.Remove("vragenpsy.txt");                     // Psychopathologie: cannot load
+  dir.Write("antwoordsleutel.txt", "A\r\nc\r\n");     // Biologie: a warning
+  dir.Remove("vragenpsy.txt");                        // Psychopathologie: cannot load
+  dir.Write("antwoordsleutelpro.txt", "a\r\nC\r\n");  // Programmeren: a warning
   const TRun run = Tool(quiz_check::RunQuizCheck, {dir.Folder()});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "Biologie: 2 vragen\n  " + dir.Path("antwoordsleutel.txt") +
@@ -107,7 +108,10 @@ TEST(QuizCheckStatus, ACategoryThatCannotLoadOutweighsWarnings) {
                          "zijn\n"
                          "Psychopathologie: kan niet geladen worden: File not found (code 2); "
                          "het bestand " +
-                         dir.Path("vragenpsy.txt") + " ontbreekt\nProgrammeren: 2 vragen\n");
+                         dir.Path("vragenpsy.txt") + " ontbreekt\nProgrammeren: 2 vragen\n  " +
+                         dir.Path("antwoordsleutelpro.txt") +
+                         ":2: sleutel \"C\" is niet precies a, b of c; geen antwoord kan goed "
+                         "zijn\n");
   const TRun preview = Tool(quiz_check::RunQuizCheck, {"--toon", "psychopathologie", dir.Folder()});
   EXPECT_EQ(preview.status, 2);
   EXPECT_EQ(preview.out, "Psychopathologie: kan niet geladen worden: File not found\n");
