@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "category_dir.h"
+#include "tool_run.h"
 #include "tools/quiz_csv/category_csv.h"
 
 namespace quiz::test {
@@ -13,6 +14,9 @@ namespace {
 
 using tools::ImportCsv;
 using tools::TCsvImport;
+
+const std::filesystem::path kSheets =
+    std::filesystem::path(QUIZ_SOURCE_DIR) / "tests/fixtures/sheet";
 
 // The problems as the teacher reads them: "line: column: message".
 std::vector<std::string> Problems(const TCsvImport& import) {
@@ -61,6 +65,41 @@ TEST(CsvImport, ReadsEveryEncodingAndSeparatorToTheSameBytes) {
     EXPECT_EQ(import.files.antwoorden, antwoorden);
     EXPECT_EQ(import.files.sleutel, "a\r\nb\r\n");
   }
+}
+
+// toets.fods and fouten.fods saved by LibreOffice Calc the ways teachers
+// save a sheet: CSV UTF-8 with commas, Windows-1252 with semicolons, and
+// "Unicode text".
+TEST(CsvImport, ASheetSavedEachWayGivesTheSameFiles) {
+  const TCsvImport utf8 = ImportCsv(ReadFile(kSheets / "toets-utf8-komma.csv"));
+  EXPECT_EQ(Problems(utf8), std::vector<std::string>{});
+  EXPECT_EQ(utf8.files.vragen,
+            "Wat is \xE9\xE9n plus \xE9\xE9n?\r\nWat kost een \x93gratis\x94 app?\r\n"
+            "Welk organel heet de \x91"
+            "energiecentrale\x92?\r\nWat is H2O \x96 in gewone taal?\r\n"
+            "Hoe heet de vader van de psychoanalyse?\r\n");
+  EXPECT_EQ(utf8.files.sleutel, "a\r\nc\r\nb\r\na\r\nb\r\n");
+  for (const char* other : {"toets-1252-puntkomma.csv", "toets-unicode.txt"}) {
+    SCOPED_TRACE(other);
+    const TCsvImport import = ImportCsv(ReadFile(kSheets / other));
+    EXPECT_EQ(Problems(import), std::vector<std::string>{});
+    EXPECT_EQ(import.files.vragen, utf8.files.vragen);
+    EXPECT_EQ(import.files.antwoorden, utf8.files.antwoorden);
+    EXPECT_EQ(import.files.sleutel, utf8.files.sleutel);
+    EXPECT_EQ(import.notes, utf8.notes);
+  }
+  EXPECT_EQ(Problems(ImportCsv(ReadFile(kSheets / "fouten-utf8.csv"))),
+            (std::vector<std::string>{
+                "2: kolom A (vraag): teken 9 is \"\xE2\x82\x82\" (U+2082), dat niet bestaat in "
+                "Windows-1252, de tekenset van de game; vervang het",
+                "3: kolom A (vraag): teken 19 is U+200B, een onzichtbare spatie, dat niet bestaat "
+                "in Windows-1252, de tekenset van de game; vervang het",
+                "3: kolom B (a): optie a is 34 tekens lang; in haar kolom passen er hoogstens 30",
+                "4: kolom A (vraag): teken 8 is U+2212, een minteken dat op - lijkt, dat niet "
+                "bestaat in Windows-1252, de tekenset van de game; vervang het",
+                "4: kolom D (c): teken 1 is U+2212, een minteken dat op - lijkt, dat niet bestaat "
+                "in Windows-1252, de tekenset van de game; vervang het",
+            }));
 }
 
 TEST(CsvImport, TheSeparatorIsTheOneTheHeaderUses) {
