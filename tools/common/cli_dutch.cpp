@@ -7,6 +7,9 @@
 namespace tools {
 
 void SpeakDutch(CLI::App& app) {
+  // A path such as /tmp/vragen.csv is a file on every system, never an
+  // option written the Windows way.
+  app.allow_windows_style_options(false);
   app.set_help_flag("-h,--help", "Toon deze hulp en stop.");
   app.option_defaults()->group("Opties");
   auto formatter = std::make_shared<CLI::Formatter>();
