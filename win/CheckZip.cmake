@@ -1,5 +1,5 @@
-# The release archive holds Quiz.exe, the three tools, LEESMIJ.txt and
-# every bundled category file, and nothing else.
+# The release archive holds Quiz.exe, the three tools, LEESMIJ.txt, the
+# licences and every bundled category file, and nothing else.
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${ZIP} OUTPUT_VARIABLE listing
                 RESULT_VARIABLE failed)
 if(failed)
@@ -11,7 +11,8 @@ list(FILTER entries EXCLUDE REGEX "/$")
 list(SORT entries)
 file(GLOB categories RELATIVE ${BESTANDEN}/.. ${BESTANDEN}/*)
 set(expected Quiz.exe quiz-check.exe quiz-import.exe quiz-export.exe LEESMIJ.txt
-    ${categories})
+    LICENTIES/LICENTIES.txt LICENTIES/kennisquiz.txt LICENTIES/mingw-w64.txt LICENTIES/gcc.txt
+    LICENTIES/cli11.txt LICENTIES/nlohmann-json.txt ${categories})
 list(SORT expected)
 if(NOT entries STREQUAL expected)
   message(FATAL_ERROR "archive holds:\n  ${entries}\nexpected:\n  ${expected}")
