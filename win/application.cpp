@@ -10,6 +10,9 @@ namespace win {
 namespace {
 
 constexpr wchar_t kApplicationClass[] = L"TApplication";
+// Posted to itself, so that the hand-over comes after the activation or
+// the restore that asked for it has run its course.
+constexpr UINT kHandOver = WM_APP + 1;
 
 }  // namespace
 
@@ -93,18 +96,28 @@ LRESULT CALLBACK TApplication::WindowProc(HWND hwnd, UINT message, WPARAM wParam
       } else if (wParam == SIZE_RESTORED && self->formHidden_) {
         self->formHidden_ = false;
         ::ShowWindow(self->form_, SW_SHOW);
+        ::PostMessageW(hwnd, kHandOver, 0, 0);
       }
       return 0;
     case WM_ACTIVATE:
-      // Activated from the task bar: the game window, or the box in front
-      // of it, takes over.
-      if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) {
-        HWND popup = ::GetLastActivePopup(hwnd);
-        if (popup != hwnd && ::IsWindowVisible(popup)) ::SetActiveWindow(popup);
-      }
+      // Activated from the task bar, restored or not yet: the window in
+      // front takes over once it can.
+      if (LOWORD(wParam) != WA_INACTIVE) ::PostMessageW(hwnd, kHandOver, 0, 0);
       return 0;
+    case kHandOver: self->HandOver(); return 0;
     default: return ::DefWindowProcW(hwnd, message, wParam, lParam);
   }
+}
+
+void TApplication::HandOver() {
+  // Only while this window is the active one: a hand-over that comes late
+  // must not take the activation back from another program.
+  if (::IsIconic(hwnd_) || ::GetActiveWindow() != hwnd_) return;
+  HWND front = ::GetLastActivePopup(hwnd_);
+  if (front == hwnd_ || !::IsWindowVisible(front)) front = form_;
+  // A box open in front of the game window has disabled it.
+  if (!::IsWindowEnabled(front)) front = ::GetLastActivePopup(front);
+  if (::IsWindowVisible(front) && ::IsWindowEnabled(front)) ::SetActiveWindow(front);
 }
 
 }  // namespace win

@@ -35,6 +35,9 @@ class TApplication {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // Passes the activation on to the window in front: the box when one is
+  // open, the game window otherwise, as the platform's own programs do.
+  void HandOver();
 
   HWND hwnd_ = nullptr;
   HWND form_ = nullptr;

@@ -27,6 +27,27 @@ void Wait(int milliseconds) {
   } while (::GetTickCount64() < until);
 }
 
+// Waits, handling messages, until `condition` holds or the generous
+// deadline passes; says which.
+template <typename Condition>
+bool WaitUntil(Condition condition, int milliseconds = 10000) {
+  const ULONGLONG until = ::GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+  while (!condition()) {
+    if (::GetTickCount64() > until) return false;
+    Wait(20);
+  }
+  return true;
+}
+
+// The active window and the focus of the thread that owns `window`, in
+// any process.
+GUITHREADINFO GuiOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info);
+  return info;
+}
+
 struct TFind {
   DWORD process;
   HWND form = nullptr;
@@ -105,6 +126,41 @@ class TQuizProcess {
 
 const fs::path kQuizExe = QUIZ_EXE;
 const fs::path kSourceDir = QUIZ_SOURCE_DIR;
+
+TEST(QuizExe, TheFocusComesBackAfterMinimiseAndRestore) {
+  TQuizProcess quiz(kQuizExe, kSourceDir);
+  ASSERT_NE(quiz.Form(), nullptr);
+  HWND application = ::GetWindow(quiz.Form(), GW_OWNER);
+  HWND edit = quiz.Control(TControl::Edit1);
+  quiz.ClickPanel(TControl::Panel1);
+  // The player clicks into the entry box.
+  ::PostMessageW(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  ::PostMessageW(edit, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  ASSERT_TRUE(WaitUntil([&] { return GuiOf(quiz.Form()).hwndFocus == edit; }));
+  // The caption's minimise button, then the task-bar entry.
+  ::PostMessageW(quiz.Form(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  ASSERT_TRUE(
+      WaitUntil([&] { return ::IsIconic(application) && !::IsWindowVisible(quiz.Form()); }));
+  ::PostMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(WaitUntil([&] {
+    const GUITHREADINFO gui = GuiOf(quiz.Form());
+    return gui.hwndActive == quiz.Form() && gui.hwndFocus == edit;
+  })) << "active "
+      << GuiOf(quiz.Form()).hwndActive << ", focus " << GuiOf(quiz.Form()).hwndFocus;
+}
+
+TEST(QuizExe, StartedMinimisedStopHasTheFocusOnceRestored) {
+  TQuizProcess quiz(kQuizExe, kSourceDir, SW_SHOWMINNOACTIVE);
+  ASSERT_NE(quiz.Form(), nullptr);
+  HWND application = ::GetWindow(quiz.Form(), GW_OWNER);
+  ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(application) != FALSE; }));
+  ::PostMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(WaitUntil([&] {
+    const GUITHREADINFO gui = GuiOf(quiz.Form());
+    return gui.hwndActive == quiz.Form() && gui.hwndFocus == quiz.Control(TControl::Button2);
+  })) << "active "
+      << GuiOf(quiz.Form()).hwndActive << ", focus " << GuiOf(quiz.Form()).hwndFocus;
+}
 
 TEST(QuizExe, ShowCommandsAndClosingTheWindow) {
   {
