@@ -26,7 +26,9 @@ std::wstring ModuleTitle() {
     }
     path.resize(path.size() * 2);
   }
-  return FromWindows1252(form::ApplicationTitle(ToWindows1252(path), "\\"));
+  // A name with characters the code page lacks reads "?" for each, as the
+  // ANSI form of the name would.
+  return FromWindows1252(form::ApplicationTitle(ToWindows1252(path, '?'), "\\"));
 }
 
 int StartupShowCommand() {

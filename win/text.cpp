@@ -14,10 +14,9 @@ std::wstring FromWindows1252(std::string_view bytes) {
   return text;
 }
 
-std::string ToWindows1252(std::wstring_view text) {
+std::string ToWindows1252(std::wstring_view text, char foreign) {
   if (text.empty()) return {};
   std::string bytes(text.size() * 2, '\0');
-  const char foreign = '\x1a';
   const int size =
       ::WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
                             bytes.data(), static_cast<int>(bytes.size()), &foreign, nullptr);

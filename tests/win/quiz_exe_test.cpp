@@ -206,7 +206,9 @@ TEST(QuizExe, TitleComesFromTheNameItWasStartedUnder) {
   const struct {
     const wchar_t* name;
     const wchar_t* title;
-  } cases[] = {{L"kennis.quiz.exe", L"kennis"}, {L"MijnQuiz.exe", L"Mijnquiz"}};
+  } cases[] = {{L"kennis.quiz.exe", L"kennis"},
+               {L"MijnQuiz.exe", L"Mijnquiz"},
+               {L"\u039A\u03BF\u03C5\u03AF\u03B6.exe", L"?????"}};
   for (const auto& test : cases) {
     SCOPED_TRACE(std::string(test.name, test.name + wcslen(test.name)));
     fs::copy_file(kQuizExe, folder / test.name);
