@@ -1,5 +1,6 @@
-# Warnings and sanitizers ride on interface targets, so each target opts in
-# and nothing leaks into the flags of other projects.
+# Warnings ride on an interface target, so that each target opts in and
+# nothing leaks into the flags of other projects; the sanitizers, when
+# asked for, apply to everything built.
 add_library(quiz_warnings INTERFACE)
 target_compile_options(quiz_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion

@@ -4,15 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "quiz/window_ops.h"
-
 namespace quiz {
 
 // The folder below the current directory that holds the category files.
 inline constexpr std::string_view kCategoryFolder = "bestanden";
 
 struct TCategory {
-  TControl panel;
   std::string_view caption;
   std::string_view vragen;           // question file
   std::string_view antwoorden;       // answers file
@@ -20,11 +17,9 @@ struct TCategory {
 };
 
 inline constexpr std::array<TCategory, 3> kCategories{{
-    {TControl::Panel1, "Biologie", "vragen.txt", "antwoorden.txt", "antwoordsleutel.txt"},
-    {TControl::Panel2, "Psychopathologie", "vragenpsy.txt", "antwoordenpsy.txt",
-     "antwoordsleutelpsy.txt"},
-    {TControl::Panel3, "Programmeren", "vragenpro.txt", "antwoordenpro.txt",
-     "antwoordsleutelpro.txt"},
+    {"Biologie", "vragen.txt", "antwoorden.txt", "antwoordsleutel.txt"},
+    {"Psychopathologie", "vragenpsy.txt", "antwoordenpsy.txt", "antwoordsleutelpsy.txt"},
+    {"Programmeren", "vragenpro.txt", "antwoordenpro.txt", "antwoordsleutelpro.txt"},
 }};
 
 // Windows writes the category paths as "bestanden\vragen.txt".

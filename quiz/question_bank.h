@@ -30,8 +30,6 @@ class TVragenlijst {
   TAllevragen& operator[](int slot) { return slots_.at(Index(slot)); }
   const TAllevragen& operator[](int slot) const { return slots_.at(Index(slot)); }
 
-  static bool InRange(int slot) { return slot >= 1 && slot <= kSlots; }
-
  private:
   static std::size_t Index(int slot) {
     // A negative slot wraps to a huge index, which at() refuses as well.

@@ -70,8 +70,10 @@ TEST(HostileFiles, EndlessDevicesStopAtTheCap) {
     std::filesystem::create_symlink(device, dir.Path(kBio.vragen));
     const std::string outcome = Outcome(dir);
     if (std::string(device) == "/dev/urandom") {
-      // Random bytes hold line feeds: the first line ends long before the cap.
-      EXPECT_EQ(outcome, "1 records");
+      // Random bytes hold line feeds: the first line ends long before the
+      // cap. One time in 256 the first byte is a Ctrl-Z, and the file has
+      // ended before it began.
+      EXPECT_TRUE(outcome == "1 records" || outcome == "0 records") << outcome;
     } else {
       EXPECT_EQ(outcome, "I/O error 27");
     }

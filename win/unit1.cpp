@@ -103,10 +103,22 @@ TForm1::TForm1(HWND owner, std::wstring title, std::string folder)
                             form::kOuterLeft, form::kOuterTop, form::kOuterWidth,
                             form::kOuterHeight, owner, nullptr, instance, this);
   if (hwnd_ == nullptr) throw std::runtime_error("cannot create the window");
-  for (const form::TControlDesign& design : form::kControls) {
-    HFONT font = CreateDesignFont(design.font);
-    fonts_[Index(design.control)] = font;
-    controls_[Index(design.control)] = MakeControl(hwnd_, design, font);
+  try {
+    for (const form::TControlDesign& design : form::kControls) {
+      HFONT font = CreateDesignFont(design.font);
+      fonts_[Index(design.control)] = font;
+      controls_[Index(design.control)] = MakeControl(hwnd_, design, font);
+    }
+  } catch (...) {
+    // No destructor runs for a half-made form: the window must not keep
+    // pointing at it, nor the fonts outlive it.
+    ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    ::DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
+    for (HFONT font : fonts_) {
+      if (font != nullptr) ::DeleteObject(font);
+    }
+    throw;
   }
   FormCreate();
   UpdateScrollRange();
