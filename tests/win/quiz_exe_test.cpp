@@ -82,7 +82,6 @@ class TQuizProcess {
       if (find.form != nullptr && show == SW_SHOWMINNOACTIVE) form_ = find.form;
       Wait(20);
     }
-    Wait(200);
   }
   ~TQuizProcess() {
     if (!ok_) return;
@@ -98,14 +97,22 @@ class TQuizProcess {
   HWND Control(TControl control) const {
     return ::GetDlgItem(form_, win::TForm1::ControlId(control));
   }
-  void Click(TControl control) const {
+  // Clicks and waits until `done` holds: each caller names what the click
+  // brings about, so that no test leans on a machine being quick.
+  template <typename Condition>
+  void Click(TControl control, Condition done) const {
     ::PostMessageW(Control(control), BM_CLICK, 0, 0);
-    Wait(150);
+    EXPECT_TRUE(WaitUntil(done)) << "nothing came of a click on " << ControlName(control);
   }
-  void ClickPanel(TControl panel) const {
+  template <typename Condition>
+  void ClickPanel(TControl panel, Condition done) const {
     ::PostMessageW(Control(panel), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
     ::PostMessageW(Control(panel), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
-    Wait(300);
+    EXPECT_TRUE(WaitUntil(done)) << "nothing came of a click on " << ControlName(panel);
+  }
+  // A click that opens `count` boxes in all, which the watcher closes.
+  void Click(TControl control, const TBoxWatcher& boxes, std::size_t count) const {
+    Click(control, [&] { return boxes.boxes.size() >= count && ::IsWindowEnabled(form_); });
   }
   // The exit code, once the program has ended; STILL_ACTIVE if it runs on.
   DWORD ExitCode(int milliseconds = 5000) const {
@@ -132,7 +139,7 @@ TEST(QuizExe, TheFocusComesBackAfterMinimiseAndRestore) {
   ASSERT_NE(quiz.Form(), nullptr);
   HWND application = ::GetWindow(quiz.Form(), GW_OWNER);
   HWND edit = quiz.Control(TControl::Edit1);
-  quiz.ClickPanel(TControl::Panel1);
+  quiz.ClickPanel(TControl::Panel1, [&] { return ::IsWindowVisible(edit) != FALSE; });
   // The player clicks into the entry box.
   ::PostMessageW(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   ::PostMessageW(edit, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
@@ -167,7 +174,12 @@ TEST(QuizExe, ShowCommandsAndClosingTheWindow) {
     TQuizProcess quiz(kQuizExe, kSourceDir, SW_SHOWNORMAL);
     ASSERT_NE(quiz.Form(), nullptr);
     RECT outer{};
-    ::GetWindowRect(quiz.Form(), &outer);
+    // Once the window manager has framed and placed it.
+    WaitUntil([&] {
+      ::GetWindowRect(quiz.Form(), &outer);
+      return outer.left == 192 && outer.top == 122 && outer.right - outer.left == 870 &&
+             outer.bottom - outer.top == 500;
+    });
     EXPECT_EQ(outer.left, 192);
     EXPECT_EQ(outer.top, 122);
     EXPECT_EQ(outer.right - outer.left, 870);
@@ -185,15 +197,16 @@ TEST(QuizExe, ShowCommandsAndClosingTheWindow) {
   {
     TQuizProcess quiz(kQuizExe, kSourceDir, SW_SHOWMAXIMIZED);
     ASSERT_NE(quiz.Form(), nullptr);
-    EXPECT_TRUE(::IsZoomed(quiz.Form()));
+    EXPECT_TRUE(WaitUntil([&] { return ::IsZoomed(quiz.Form()) != FALSE; }));
     ::PostMessageW(quiz.Form(), WM_CLOSE, 0, 0);
     EXPECT_EQ(quiz.ExitCode(), 0u);
   }
   {
     TQuizProcess quiz(kQuizExe, kSourceDir, SW_SHOWMINNOACTIVE);
     ASSERT_NE(quiz.Form(), nullptr);
-    EXPECT_TRUE(::IsIconic(::GetWindow(quiz.Form(), GW_OWNER)));
-    EXPECT_FALSE(::IsWindowVisible(quiz.Form()));
+    EXPECT_TRUE(WaitUntil([&] {
+      return ::IsIconic(::GetWindow(quiz.Form(), GW_OWNER)) && !::IsWindowVisible(quiz.Form());
+    })) << "not minimized to the task bar";
     ::PostMessageW(::GetWindow(quiz.Form(), GW_OWNER), WM_CLOSE, 0, 0);
     EXPECT_EQ(quiz.ExitCode(), 0u);
   }
@@ -217,12 +230,13 @@ TEST(QuizExe, TitleComesFromTheNameItWasStartedUnder) {
     EXPECT_EQ(WindowText(::GetWindow(quiz.Form(), GW_OWNER)), test.title);
     EXPECT_EQ(WindowText(quiz.Form()), L"Quiz");
     TBoxWatcher boxes(TBoxWatcher::Close::ClickOk, quiz.Id());
-    quiz.ClickPanel(TControl::Panel2);
+    quiz.ClickPanel(TControl::Panel2,
+                    [&] { return !boxes.boxes.empty() && ::IsWindowEnabled(quiz.Form()); });
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, test.title);
     EXPECT_EQ(boxes.boxes[0].text, L"Invalid filename.");
     EXPECT_TRUE(boxes.boxes[0].icon);
-    quiz.Click(TControl::Button2);  // nothing was started: no score
+    quiz.Click(TControl::Button2, [] { return true; });  // nothing was started: no score
     EXPECT_EQ(quiz.ExitCode(), 0u);
     EXPECT_EQ(boxes.boxes.size(), 1u);
   }
@@ -240,24 +254,28 @@ TEST(QuizExe, PlaysTheBundledBiologieAndStops) {
   TQuizProcess quiz(kQuizExe, kSourceDir);
   ASSERT_NE(quiz.Form(), nullptr);
   TBoxWatcher boxes(TBoxWatcher::Close::ClickOk, quiz.Id());
-  quiz.ClickPanel(TControl::Panel1);
-  EXPECT_FALSE(WindowText(quiz.Control(TControl::Label1)).empty());
+  quiz.ClickPanel(TControl::Panel1,
+                  [&] { return !WindowText(quiz.Control(TControl::Label1)).empty(); });
+  // Each answer opens its verdict; the last one the score as well.
+  std::size_t count = 0;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     ::SetWindowTextW(quiz.Control(TControl::Edit1), i == 0 ? L"d" : keys[i].c_str());
-    quiz.Click(TControl::Button1);
+    quiz.Click(TControl::Button1, boxes, ++count);
     if (i == 0) {  // one refused answer first
       ::SetWindowTextW(quiz.Control(TControl::Edit1), keys[i].c_str());
-      quiz.Click(TControl::Button1);
+      quiz.Click(TControl::Button1, boxes, ++count);
     }
   }
-  Wait(300);
+  ASSERT_TRUE(WaitUntil([&] { return boxes.boxes.size() >= count + 1; }));
   std::vector<std::wstring> expected{L"Vul a,b of c in!"};
   expected.insert(expected.end(), keys.size(), L"Dat is juist!");
   expected.push_back(L"Jou score is 100 %!");
   EXPECT_EQ(boxes.Texts(), expected);
-  EXPECT_TRUE(::IsWindowVisible(quiz.Control(TControl::Panel1)));  // back in the menu
+  EXPECT_TRUE(WaitUntil([&] {  // back in the menu
+    return ::IsWindowVisible(quiz.Control(TControl::Panel1)) && ::IsWindowEnabled(quiz.Form());
+  }));
 
-  quiz.Click(TControl::Button2);
+  quiz.Click(TControl::Button2, [&] { return boxes.boxes.size() >= count + 2; });
   EXPECT_EQ(quiz.ExitCode(), 0u);
   EXPECT_EQ(boxes.Texts().back(), L"Jou score is 100%");
   for (const auto& box : boxes.boxes) EXPECT_EQ(box.title, L"Quiz");
