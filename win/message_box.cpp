@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "win/box_text.h"
 #include "win/scrolling.h"
 
 namespace win {
@@ -22,6 +23,7 @@ struct TBox {
   std::wstring title;
   std::wstring text;
   HFONT font = nullptr;
+  TBoxText laid;  // the text's lines, drawn as they were measured
 };
 
 SIZE MeasureText(HWND hwnd, HFONT font, const std::wstring& text, UINT format, int maxWidth) {
@@ -43,8 +45,12 @@ void LayOut(HWND box, TBox& state) {
 
   const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
   const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
-  SIZE text = MeasureText(box, state.font, state.text,
-                          DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_EDITCONTROL, screenWidth / 2);
+  HDC dc = ::GetDC(box);
+  HGDIOBJ old = ::SelectObject(dc, state.font);
+  state.laid = LayOutBoxText(dc, state.text, screenWidth / 2);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(box, dc);
+  SIZE text{state.laid.width, static_cast<LONG>(state.laid.lines.size()) * state.laid.lineHeight};
   // A text taller than the screen scrolls, so that OK stays on screen.
   const int fullHeight = text.cy;
   const bool scrolls = text.cy > screenHeight - kChromeHeight;
@@ -63,8 +69,10 @@ void LayOut(HWND box, TBox& state) {
   const int clientHeight = kMargin + static_cast<int>(text.cy) + kMargin + kButtonHeight + kMargin;
 
   HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  // A word wider than the box is broken (SS_EDITCONTROL). A text that
-  // scrolls stands whole in a pane of the room there is, with a scroll bar.
+  // The text is drawn by the box, line by line as laid out; the control
+  // holds it whole for whoever reads it (screen readers, UI automation). A
+  // text that scrolls stands whole in a pane of the room there is, with a
+  // scroll bar.
   HWND parent = box;
   if (scrolls) {
     parent = ::CreateWindowExW(0, kScrollPaneClass, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL,
@@ -72,10 +80,10 @@ void LayOut(HWND box, TBox& state) {
   }
   const int textWidth = scrolls ? text.cx - ::GetSystemMetrics(SM_CXVSCROLL) : text.cx;
   const int at = scrolls ? 0 : kMargin;
-  HWND label = ::CreateWindowExW(
-      0, L"STATIC", state.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_EDITCONTROL, at, at,
-      textWidth, fullHeight, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)),
-      instance, nullptr);
+  HWND label =
+      ::CreateWindowExW(0, L"STATIC", state.text.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, at,
+                        at, textWidth, fullHeight, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), instance, nullptr);
   if (scrolls) {
     SCROLLINFO range{
         sizeof range, SIF_RANGE | SIF_PAGE, 0, fullHeight - 1, static_cast<UINT>(text.cy), 0, 0};
@@ -100,9 +108,30 @@ void LayOut(HWND box, TBox& state) {
   ::SetFocus(ok);
 }
 
+// The lines that the paint has to show, each as it was measured.
+void DrawText(const DRAWITEMSTRUCT& item, const TBox& state) {
+  HDC dc = item.hDC;
+  ::FillRect(dc, &item.rcItem, ::GetSysColorBrush(COLOR_BTNFACE));
+  HGDIOBJ old = ::SelectObject(dc, state.font);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
+  RECT clip{};
+  ::GetClipBox(dc, &clip);
+  const int height = state.laid.lineHeight > 0 ? state.laid.lineHeight : 1;
+  const auto count = static_cast<int>(state.laid.lines.size());
+  const int first = std::max(0, static_cast<int>(clip.top) / height);
+  const int last = std::min(count - 1, static_cast<int>(clip.bottom) / height);
+  for (int i = first; i <= last; ++i) {
+    DrawBoxLine(dc, state.laid.lines[static_cast<std::size_t>(i)], i * height,
+                item.rcItem.right - item.rcItem.left, height);
+  }
+  ::SelectObject(dc, old);
+}
+
 // The pane that a text taller than the screen scrolls in: its one child,
 // the text, moves up and down.
 LRESULT CALLBACK ScrollPaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DRAWITEM) return ::SendMessageW(::GetParent(pane), message, wParam, lParam);
   if (message != WM_VSCROLL && message != WM_MOUSEWHEEL) {
     return ::DefWindowProcW(pane, message, wParam, lParam);
   }
@@ -130,6 +159,12 @@ INT_PTR CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
       }
       return FALSE;
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      if (state == nullptr || item->CtlID != kTextId) return FALSE;
+      DrawText(*item, *state);
+      return TRUE;
+    }
     case WM_CLOSE: ::EndDialog(box, IDOK); return TRUE;
     case WM_DESTROY:
       if (state != nullptr && state->font != nullptr) ::DeleteObject(state->font);
@@ -162,7 +197,7 @@ void ShowMessageDialog(HWND owner, std::wstring_view title, std::wstring_view te
   (void)registered;
   TEmptyTemplate dialog{};
   dialog.header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  TBox state{std::wstring(title), std::wstring(text)};
+  TBox state{std::wstring(title), std::wstring(text), nullptr, {}};
   ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), &dialog.header, owner, BoxProc,
                             reinterpret_cast<LPARAM>(&state));
 }
