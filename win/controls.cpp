@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "win/dpi.h"
 #include "win/look.h"
 
 namespace win {
@@ -56,7 +57,8 @@ void PaintPanel(HWND hwnd, HDC dc, const TControlState& state) {
   ::GetClientRect(hwnd, &frame);
   const COLORREF light = ToColorRef(form::colours::kBtnHighlight);
   const COLORREF shadow = ToColorRef(form::colours::kBtnShadow);
-  for (int i = 0; i < form::kBevelWidth; ++i) {
+  const int bevel = Scaled(form::kBevelWidth, DpiOf(hwnd));
+  for (int i = 0; i < bevel; ++i) {
     FillSolid(dc, {frame.left, frame.top, frame.right, frame.top + 1}, light);
     FillSolid(dc, {frame.left, frame.top, frame.left + 1, frame.bottom}, light);
     FillSolid(dc, {frame.left, frame.bottom - 1, frame.right, frame.bottom}, shadow);

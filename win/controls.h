@@ -12,7 +12,8 @@ namespace win {
 //  - TLabel: one line in its colour, sized to its text on every change (an
 //    empty text measures as one blank); tabs expand, "&" underlines the
 //    next character, "&&" shows one "&"; it never wraps and takes no input.
-//  - TPanel: a 10-pixel raised bevel around its colour with the caption
+//  - TPanel: a 10-pixel raised bevel (at 96 DPI, scaled with the DPI) around its colour with the
+//  caption
 //    centred and clipped; it clicks (WM_COMMAND with BN_CLICKED to its
 //    parent) when the left button is pressed and released over it.
 inline constexpr wchar_t kLabelClass[] = L"TLabel";

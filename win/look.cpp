@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "win/dpi.h"
+
 namespace win {
 
 COLORREF ToColorRef(const form::TColour& colour) {
@@ -9,7 +11,7 @@ COLORREF ToColorRef(const form::TColour& colour) {
   return RGB(colour.red, colour.green, colour.blue);
 }
 
-HFONT CreateDesignFont(const form::TFont& font) {
+HFONT CreateDesignFont(const form::TFont& font, int dpi) {
   const std::string_view name = form::FaceName(font.face);
   const std::wstring face(name.begin(), name.end());
   const DWORD charset = font.face == form::TFace::Andalus ? ANSI_CHARSET : DEFAULT_CHARSET;
@@ -17,9 +19,9 @@ HFONT CreateDesignFont(const form::TFont& font) {
   // for Andalus (as the Linux edition's Liberation Serif), a sans serif for
   // MS Sans Serif.
   const DWORD family = font.face == form::TFace::Andalus ? FF_ROMAN : FF_SWISS;
-  return ::CreateFontW(-font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | family, face.c_str());
+  return ::CreateFontW(-Scaled(font.height, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
+                       FALSE, FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       DEFAULT_QUALITY, DEFAULT_PITCH | family, face.c_str());
 }
 
 }  // namespace win

@@ -13,6 +13,7 @@ COLORREF ToColorRef(const form::TColour& colour);
 // A font of the form's design: the character height as Windows measures
 // it (a negative height), the weight, and the character set its face asks
 // for. Windows' font mapper finds the nearest face where one is missing.
-HFONT CreateDesignFont(const form::TFont& font);
+// `dpi` scales the height from the design's 96 DPI.
+HFONT CreateDesignFont(const form::TFont& font, int dpi);
 
 }  // namespace win

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "win/box_text.h"
+#include "win/dpi.h"
 #include "win/scrolling.h"
 
 namespace win {
@@ -43,6 +44,11 @@ void LayOut(HWND box, TBox& state) {
   state.font = ::CreateFontIndirectW(&metrics.lfMessageFont);
   HFONT captionFont = ::CreateFontIndirectW(&metrics.lfCaptionFont);
 
+  // Margins and the button at the screen's scale; the button at least as
+  // tall as its font needs.
+  const int dpi = DpiOf(box);
+  const int margin = Scaled(kMargin, dpi);
+  const int chromeHeight = Scaled(kChromeHeight, dpi);
   const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
   const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
   HDC dc = ::GetDC(box);
@@ -51,11 +57,14 @@ void LayOut(HWND box, TBox& state) {
   ::SelectObject(dc, old);
   ::ReleaseDC(box, dc);
   SIZE text{state.laid.width, static_cast<LONG>(state.laid.lines.size()) * state.laid.lineHeight};
+  const int buttonHeight =
+      std::max(Scaled(kButtonHeight, dpi), state.laid.lineHeight + Scaled(10, dpi));
+  const int buttonWidth = std::max(Scaled(kButtonWidth, dpi), buttonHeight * 3);
   // A text taller than the screen scrolls, so that OK stays on screen.
   const int fullHeight = text.cy;
-  const bool scrolls = text.cy > screenHeight - kChromeHeight;
+  const bool scrolls = text.cy > screenHeight - chromeHeight;
   if (scrolls) {
-    text.cy = screenHeight - kChromeHeight;
+    text.cy = screenHeight - chromeHeight;
     text.cx += ::GetSystemMetrics(SM_CXVSCROLL);
   }
   // Wide enough for the caption and the close button, too.
@@ -64,9 +73,9 @@ void LayOut(HWND box, TBox& state) {
   ::DeleteObject(captionFont);
 
   const int clientWidth =
-      std::max({static_cast<int>(text.cx) + 2 * kMargin, kButtonWidth + 2 * kMargin,
-                static_cast<int>(caption.cx) + 2 * ::GetSystemMetrics(SM_CXSIZE) + kMargin});
-  const int clientHeight = kMargin + static_cast<int>(text.cy) + kMargin + kButtonHeight + kMargin;
+      std::max({static_cast<int>(text.cx) + 2 * margin, buttonWidth + 2 * margin,
+                static_cast<int>(caption.cx) + 2 * ::GetSystemMetrics(SM_CXSIZE) + margin});
+  const int clientHeight = margin + static_cast<int>(text.cy) + margin + buttonHeight + margin;
 
   HINSTANCE instance = ::GetModuleHandleW(nullptr);
   // The text is drawn by the box, line by line as laid out; the control
@@ -75,11 +84,11 @@ void LayOut(HWND box, TBox& state) {
   // scroll bar.
   HWND parent = box;
   if (scrolls) {
-    parent = ::CreateWindowExW(0, kScrollPaneClass, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL,
-                               kMargin, kMargin, text.cx, text.cy, box, nullptr, instance, nullptr);
+    parent = ::CreateWindowExW(0, kScrollPaneClass, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, margin,
+                               margin, text.cx, text.cy, box, nullptr, instance, nullptr);
   }
   const int textWidth = scrolls ? text.cx - ::GetSystemMetrics(SM_CXVSCROLL) : text.cx;
-  const int at = scrolls ? 0 : kMargin;
+  const int at = scrolls ? 0 : margin;
   HWND label =
       ::CreateWindowExW(0, L"STATIC", state.text.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, at,
                         at, textWidth, fullHeight, parent,
@@ -91,8 +100,8 @@ void LayOut(HWND box, TBox& state) {
   }
   HWND ok = ::CreateWindowExW(
       0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-      (clientWidth - kButtonWidth) / 2, clientHeight - kMargin - kButtonHeight, kButtonWidth,
-      kButtonHeight, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
+      (clientWidth - buttonWidth) / 2, clientHeight - margin - buttonHeight, buttonWidth,
+      buttonHeight, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
   ::SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
   ::SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
   ::SendMessageW(box, DM_SETDEFID, IDOK, 0);
@@ -135,12 +144,13 @@ LRESULT CALLBACK ScrollPaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM l
   if (message != WM_VSCROLL && message != WM_MOUSEWHEEL) {
     return ::DefWindowProcW(pane, message, wParam, lParam);
   }
-  // The wheel scrolls three lines a notch.
+  // A line of text a step; the wheel scrolls three lines a notch.
+  const int line = Scaled(kLineHeight, DpiOf(pane));
   const int position =
       message == WM_MOUSEWHEEL
           ? Scroll(pane, SB_VERT, GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? SB_LINEUP : SB_LINEDOWN,
-                   3 * kLineHeight)
-          : Scroll(pane, SB_VERT, LOWORD(wParam), kLineHeight);
+                   3 * line)
+          : Scroll(pane, SB_VERT, LOWORD(wParam), line);
   ::SetWindowPos(::GetDlgItem(pane, kTextId), nullptr, 0, -position, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   return 0;

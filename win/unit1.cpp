@@ -6,6 +6,7 @@
 #include "form/design.h"
 #include "form/error_text.h"
 #include "win/controls.h"
+#include "win/dpi.h"
 #include "win/look.h"
 #include "win/message_box.h"
 #include "win/scrolling.h"
@@ -37,7 +38,16 @@ void SetRange(HWND hwnd, int bar, LONG extent, LONG page) {
 
 bool HasVisibleStyle(HWND hwnd) { return (::GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-HWND MakeControl(HWND parent, const form::TControlDesign& design, HFONT font) {
+// A control's place and size at `dpi`.
+RECT PlaceOf(const form::TControlDesign& design, int dpi) {
+  return {Scaled(design.left, dpi), Scaled(design.top, dpi),
+          Scaled(design.left + design.width, dpi), Scaled(design.top + design.height, dpi)};
+}
+
+HWND MakeControl(HWND parent, const form::TControlDesign& design, HFONT font, int dpi) {
+  const RECT place = PlaceOf(design, dpi);
+  const int left = place.left, top = place.top;
+  const int width = place.right - place.left, height = place.bottom - place.top;
   HINSTANCE instance = ::GetModuleHandleW(nullptr);
   const std::wstring text = FromWindows1252(design.text);
   auto* id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(TForm1::ControlId(design.control)));
@@ -46,26 +56,23 @@ HWND MakeControl(HWND parent, const form::TControlDesign& design, HFONT font) {
   HWND hwnd = nullptr;
   switch (design.kind) {
     case form::TKind::Label:
-      hwnd =
-          ::CreateWindowExW(0, kLabelClass, text.c_str(), WS_CHILD | WS_VISIBLE, design.left,
-                            design.top, design.width, design.height, parent, id, instance, &look);
+      hwnd = ::CreateWindowExW(0, kLabelClass, text.c_str(), WS_CHILD | WS_VISIBLE, left, top,
+                               width, height, parent, id, instance, &look);
       break;
     case form::TKind::Panel:
-      hwnd =
-          ::CreateWindowExW(0, kPanelClass, text.c_str(), WS_CHILD | WS_VISIBLE, design.left,
-                            design.top, design.width, design.height, parent, id, instance, &look);
+      hwnd = ::CreateWindowExW(0, kPanelClass, text.c_str(), WS_CHILD | WS_VISIBLE, left, top,
+                               width, height, parent, id, instance, &look);
       break;
     case form::TKind::Button:
       // None is a default button: Enter clicks the focused one only.
-      hwnd = ::CreateWindowExW(
-          0, L"BUTTON", text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-          design.left, design.top, design.width, design.height, parent, id, instance, nullptr);
+      hwnd = ::CreateWindowExW(0, L"BUTTON", text.c_str(),
+                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, left, top, width,
+                               height, parent, id, instance, nullptr);
       break;
     case form::TKind::Edit:
       hwnd = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
-                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
-                               design.left, design.top, design.width, design.height, parent, id,
-                               instance, nullptr);
+                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, left,
+                               top, width, height, parent, id, instance, nullptr);
       if (hwnd != nullptr) ::SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0);  // no limit
       break;
   }
@@ -97,17 +104,20 @@ TForm1::TForm1(HWND owner, std::wstring title, std::string folder)
   HINSTANCE instance = ::GetModuleHandleW(nullptr);
   RegisterClasses(instance);
   const std::wstring caption = FromWindows1252(form::kCaption);
-  // CreateWindow takes the outer size: frame and caption bar included.
+  // CreateWindow takes the outer size: frame and caption bar included,
+  // scaled to the screen's DPI.
+  dpi_ = DpiOf(nullptr);
   hwnd_ = ::CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, caption.c_str(),
                             WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN,
-                            form::kOuterLeft, form::kOuterTop, form::kOuterWidth,
-                            form::kOuterHeight, owner, nullptr, instance, this);
+                            Scaled(form::kOuterLeft, dpi_), Scaled(form::kOuterTop, dpi_),
+                            Scaled(form::kOuterWidth, dpi_), Scaled(form::kOuterHeight, dpi_),
+                            owner, nullptr, instance, this);
   if (hwnd_ == nullptr) throw std::runtime_error("cannot create the window");
   try {
     for (const form::TControlDesign& design : form::kControls) {
-      HFONT font = CreateDesignFont(design.font);
+      HFONT font = CreateDesignFont(design.font, dpi_);
       fonts_[Index(design.control)] = font;
-      controls_[Index(design.control)] = MakeControl(hwnd_, design, font);
+      controls_[Index(design.control)] = MakeControl(hwnd_, design, font, dpi_);
     }
   } catch (...) {
     // No destructor runs for a half-made form: the window must not keep
@@ -231,6 +241,32 @@ void TForm1::Activate(bool active) {
   }
 }
 
+void TForm1::Rescale(int dpi, const RECT& suggested) {
+  if (dpi <= 0 || dpi == dpi_) return;
+  dpi_ = dpi;
+  // From the top left, every control at its place and in its font at the
+  // new scale; the old fonts go once nothing uses them.
+  Scroll(SB_HORZ, SB_TOP);
+  Scroll(SB_VERT, SB_TOP);
+  const std::array<HFONT, 13> old = fonts_;
+  for (const form::TControlDesign& design : form::kControls) {
+    const RECT place = PlaceOf(design, dpi_);
+    HWND control = Control(design.control);
+    ::SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    fonts_[Index(design.control)] = CreateDesignFont(design.font, dpi_);
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[Index(design.control)]),
+                   TRUE);
+  }
+  for (HFONT font : old) {
+    if (font != nullptr) ::DeleteObject(font);
+  }
+  ::SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  UpdateScrollRange();
+  ::InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
 void TForm1::UpdateScrollRange() {
   if (updatingScroll_) return;
   updatingScroll_ = true;
@@ -262,14 +298,15 @@ void TForm1::UpdateScrollRange() {
 }
 
 void TForm1::Scroll(int bar, int request) {
-  const int position = win::Scroll(hwnd_, bar, request, kLineStep);
+  const int position = win::Scroll(hwnd_, bar, request, Scaled(kLineStep, dpi_));
   LONG& current = bar == SB_HORZ ? scroll_.x : scroll_.y;
   if (position == current) return;
   current = position;
   // All controls move together.
   for (const form::TControlDesign& design : form::kControls) {
-    ::SetWindowPos(Control(design.control), nullptr, design.left - scroll_.x,
-                   design.top - scroll_.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT place = PlaceOf(design, dpi_);
+    ::SetWindowPos(Control(design.control), nullptr, place.left - scroll_.x, place.top - scroll_.y,
+                   0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   ::InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -295,6 +332,7 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (HIWORD(wParam) == 0) Activate(LOWORD(wParam) != WA_INACTIVE);
       return 0;
     case WM_SIZE: UpdateScrollRange(); return 0;
+    case WM_DPICHANGED: Rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
     case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;
     case WM_SYSCOMMAND:

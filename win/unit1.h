@@ -59,11 +59,14 @@ class TForm1 : public quiz::TWindowOps {
   void Command(int id);
   void Activate(bool active);
   void UpdateScrollRange();
+  // The window moved to a monitor of another scale.
+  void Rescale(int dpi, const RECT& suggested);
   void Scroll(int bar, int request);
 
   HWND hwnd_ = nullptr;
   std::array<HWND, 13> controls_{};  // by TControl
   std::array<HFONT, 13> fonts_{};
+  int dpi_ = 96;  // the scale the controls and fonts are made for
   std::wstring title_;
   quiz::TQuiz quiz_;
   HWND focus_ = nullptr;  // the control to get the focus back on activation

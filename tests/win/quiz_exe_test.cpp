@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,7 +11,9 @@
 
 #include "box_watcher.h"
 #include "category_dir.h"
+#include "form/design.h"
 #include "quiz/window_ops.h"
+#include "win/look.h"
 #include "win/unit1.h"
 
 namespace quiz::test {
@@ -75,7 +78,7 @@ class TQuizProcess {
     const std::wstring where = folder.wstring();
     ok_ = ::CreateProcessW(exe.wstring().c_str(), command.data(), nullptr, nullptr, FALSE, 0,
                            nullptr, where.c_str(), &startup, &info_) != FALSE;
-    for (int i = 0; ok_ && form_ == nullptr && i < 500; ++i) {
+    for (int i = 0; ok_ && form_ == nullptr && i < 1500; ++i) {  // 30 s at most
       TFind find{info_.dwProcessId};
       ::EnumWindows(FindForm, reinterpret_cast<LPARAM>(&find));
       if (find.form != nullptr && ::IsWindowVisible(find.form)) form_ = find.form;
@@ -93,6 +96,7 @@ class TQuizProcess {
   }
 
   DWORD Id() const { return info_.dwProcessId; }
+  bool Started() const { return ok_; }
   HWND Form() const { return form_; }
   HWND Control(TControl control) const {
     return ::GetDlgItem(form_, win::TForm1::ControlId(control));
@@ -279,6 +283,77 @@ TEST(QuizExe, PlaysTheBundledBiologieAndStops) {
   EXPECT_EQ(quiz.ExitCode(), 0u);
   EXPECT_EQ(boxes.Texts().back(), L"Jou score is 100%");
   for (const auto& box : boxes.boxes) EXPECT_EQ(box.title, L"Quiz");
+}
+
+// Run by cmake/wine-dpi at 144 and 192 DPI, which says so in
+// QUIZ_EXPECTED_DPI; skipped in the ordinary run at 96.
+int ExpectedDpi() {
+  const char* dpi = std::getenv("QUIZ_EXPECTED_DPI");
+  return dpi == nullptr ? 0 : std::atoi(dpi);
+}
+
+TEST(QuizExeDpi, TheWholeFormScalesAndEveryTextFits) {
+  const int dpi = ExpectedDpi();
+  if (dpi == 0) GTEST_SKIP() << "runs at 144 and 192 DPI through cmake/wine-dpi";
+  const auto scaled = [dpi](int value) { return ::MulDiv(value, dpi, 96); };
+  TQuizProcess quiz(kQuizExe, kSourceDir);
+  ASSERT_NE(quiz.Form(), nullptr) << "started: " << quiz.Started() << ", exit "
+                                  << quiz.ExitCode(10);
+  RECT outer{};
+  WaitUntil([&] {
+    ::GetWindowRect(quiz.Form(), &outer);
+    return outer.left == scaled(192) && outer.top == scaled(122);
+  });
+  EXPECT_EQ(outer.left, scaled(192));
+  EXPECT_EQ(outer.top, scaled(122));
+  EXPECT_EQ(outer.right - outer.left, scaled(870));
+  EXPECT_EQ(outer.bottom - outer.top, scaled(500));
+
+  // Every control at its scaled place and size; every caption within its
+  // control in a font of the scaled height.
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  for (const form::TControlDesign& design : form::kControls) {
+    SCOPED_TRACE(ControlName(design.control));
+    HWND control = quiz.Control(design.control);
+    RECT rect{};
+    ::GetWindowRect(control, &rect);
+    ::MapWindowPoints(nullptr, quiz.Form(), reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_NEAR(rect.left, scaled(design.left), 1);
+    EXPECT_NEAR(rect.top, scaled(design.top), 1);
+    if (design.kind == form::TKind::Label) continue;  // sized to its text
+    EXPECT_NEAR(rect.right - rect.left, scaled(design.width), 1);
+    EXPECT_NEAR(rect.bottom - rect.top, scaled(design.height), 1);
+    const std::wstring text = WindowText(control);
+    if (text.empty()) continue;
+    HFONT font = win::CreateDesignFont(design.font, dpi);
+    HGDIOBJ old = ::SelectObject(dc, font);
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::DeleteObject(font);
+    EXPECT_GE(metrics.tmHeight - metrics.tmInternalLeading, scaled(design.font.height) - 1);
+    EXPECT_LE(extent.cx, rect.right - rect.left);
+    EXPECT_LE(extent.cy, rect.bottom - rect.top);
+  }
+  ::DeleteDC(dc);
+
+  // A box's margins and button scale too, and its button holds its caption.
+  TBoxWatcher boxes(TBoxWatcher::Close::Leave, quiz.Id());
+  quiz.ClickPanel(TControl::Panel1,
+                  [&] { return !WindowText(quiz.Control(TControl::Label1)).empty(); });
+  ::SetWindowTextW(quiz.Control(TControl::Edit1), L"q");
+  ::PostMessageW(quiz.Control(TControl::Button1), BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !boxes.boxes.empty(); }));
+  HWND box = ::GetForegroundWindow();
+  HWND ok = ::GetDlgItem(box, IDOK);
+  ASSERT_NE(ok, nullptr);
+  RECT button{};
+  ::GetWindowRect(ok, &button);
+  EXPECT_GE(button.right - button.left, scaled(75));
+  EXPECT_GE(button.bottom - button.top, scaled(23));
+  ::PostMessageW(ok, BM_CLICK, 0, 0);
 }
 
 }  // namespace
