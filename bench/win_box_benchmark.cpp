@@ -35,8 +35,8 @@ double OpenMs(HWND owner, const std::wstring& text) {
 }
 
 std::wstring Words(std::size_t characters) {
-  static const wchar_t* const kWords[] = {L"plant", L"kat", L"energie", L"mitochondri\u00EBn",
-                                          L"WWWWWW", L"il", L"fotosynthese"};
+  static const wchar_t* const kWords[] = {L"plant",  L"kat", L"energie",     L"mitochondri\u00EBn",
+                                          L"WWWWWW", L"il",  L"fotosynthese"};
   std::wstring text;
   for (int i = 0; text.size() < characters; ++i) text += std::wstring(kWords[i % 7]) + L" ";
   return text.substr(0, characters);

@@ -13,10 +13,16 @@ constexpr UINT kLineFormat = DT_SINGLELINE | DT_EXPANDTABS | DT_LEFT | DT_TOP | 
 // call; the line measure confirms it (a tab or a "&" draws otherwise).
 std::size_t FittingPiece(HDC dc, std::wstring_view word, std::size_t start, int maxWidth) {
   const std::wstring_view rest = word.substr(start);
+  // Asked of a window of the rest that grows until not all of it fits, so
+  // that each line costs about its own length, not the whole rest's.
   int fit = 0;
-  SIZE size{};
-  ::GetTextExtentExPointW(dc, rest.data(), static_cast<int>(rest.size()), maxWidth, &fit, nullptr,
-                          &size);
+  for (std::size_t window = 256;; window *= 2) {
+    const std::size_t asked = std::min(window, rest.size());
+    SIZE size{};
+    ::GetTextExtentExPointW(dc, rest.data(), static_cast<int>(asked), maxWidth, &fit, nullptr,
+                            &size);
+    if (static_cast<std::size_t>(fit) < asked || asked == rest.size()) break;
+  }
   std::size_t fits = fit < 1 ? 1 : static_cast<std::size_t>(fit);
   if (fits > 1 && BoxLineWidth(dc, rest.substr(0, fits)) > maxWidth) {
     std::size_t low = 1;  // fits; `fits` itself does not

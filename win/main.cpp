@@ -1,27 +1,6 @@
 // Quiz.exe: the Windows edition of the game.
 #include <windows.h>
-// commctrl.h needs windows.h first.
-#include <commctrl.h>
 
-#include <exception>
+#include "win/run_game.h"
 
-#include "form/error_text.h"
-#include "win/application.h"
-#include "win/text.h"
-#include "win/unit1.h"
-
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  ::InitCommonControlsEx(&controls);
-  try {
-    const std::wstring title = win::ModuleTitle();
-    win::TApplication application(title);
-    win::TForm1 Form1(application.Handle(), title);
-    return application.Run(Form1, win::StartupShowCommand());
-  } catch (const std::exception& failure) {
-    // Nothing of the window can be trusted here, so the box stands alone.
-    const std::wstring text = win::FromWindows1252(form::ErrorText(failure.what()));
-    ::MessageBoxW(nullptr, text.c_str(), L"Application Error", MB_OK | MB_ICONSTOP);
-    return 1;
-  }
-}
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return win::RunGame(nullptr); }

@@ -1,0 +1,33 @@
+#include "win/run_game.h"
+
+#include <windows.h>
+// commctrl.h needs windows.h first.
+#include <commctrl.h>
+
+#include <exception>
+
+#include "form/error_text.h"
+#include "win/application.h"
+#include "win/text.h"
+#include "win/unit1.h"
+
+namespace win {
+
+int RunGame(void (*started)()) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  ::InitCommonControlsEx(&controls);
+  try {
+    const std::wstring title = ModuleTitle();
+    TApplication application(title);
+    TForm1 Form1(application.Handle(), title);
+    if (started != nullptr) started();
+    return application.Run(Form1, StartupShowCommand());
+  } catch (const std::exception& failure) {
+    // Nothing of the window can be trusted here, so the box stands alone.
+    const std::wstring text = FromWindows1252(form::ErrorText(failure.what()));
+    ::MessageBoxW(nullptr, text.c_str(), L"Application Error", MB_OK | MB_ICONSTOP);
+    return 1;
+  }
+}
+
+}  // namespace win
