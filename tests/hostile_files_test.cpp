@@ -94,13 +94,13 @@ TEST(HostileFiles, LoadOrFailCleanly){
          },
          "1 records"},
     };
-  for (const HostileCase& test : cases) {
-    SCOPED_TRACE(test.name);
-    TCategoryDir dir;
-    test.write(dir);
-    EXPECT_EQ(Outcome(dir), test.outcome);
-  }
+for (const HostileCase& test : cases) {
+  SCOPED_TRACE(test.name);
+  TCategoryDir dir;
+  test.write(dir);
+  EXPECT_EQ(Outcome(dir), test.outcome);
 }
+}  // namespace
 
 TEST(HostileFiles, LongLineAndMarksLoadAsText) {
   TCategoryDir dir;
@@ -155,5 +155,5 @@ TEST(HostileFiles, FileOverTheCapFailsAsTooLarge) {
   EXPECT_EQ(Outcome(dir), "1 records");
 }
 
-}  // namespace
+}  // namespace quiz::test
 }  // namespace quiz::test
