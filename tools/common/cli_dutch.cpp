@@ -2,7 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cctype>
+
+#include "tools/common/text.h"
 
 namespace tools {
 
@@ -43,19 +44,26 @@ std::optional<int> Parse(CLI::App& app, const std::vector<std::string>& argument
   return std::nullopt;
 }
 
+std::string QuestionCount(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " vraag" : " vragen");
+}
+
+std::string CategoryChoices() {
+  std::string choices;
+  for (std::size_t i = 0; i < quiz::kCategories.size(); ++i) {
+    if (i > 0) choices += i + 1 == quiz::kCategories.size() ? " of " : ", ";
+    choices += AsciiLower(quiz::kCategories[i].caption);
+  }
+  return choices;
+}
+
 const quiz::TCategory* FindCategory(const std::string& name, std::string_view tool,
                                     std::ostream& err) {
-  std::string wanted = name;
-  std::transform(wanted.begin(), wanted.end(), wanted.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string wanted = AsciiLower(name);
   for (const quiz::TCategory& category : quiz::kCategories) {
-    std::string caption(category.caption);
-    std::transform(caption.begin(), caption.end(), caption.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (caption == wanted) return &category;
+    if (AsciiLower(category.caption) == wanted) return &category;
   }
-  err << tool << ": onbekende categorie \"" << name
-      << "\"; kies biologie, psychopathologie of programmeren\n";
+  err << tool << ": onbekende categorie \"" << name << "\"; kies " << CategoryChoices() << "\n";
   return nullptr;
 }
 

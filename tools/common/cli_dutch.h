@@ -24,6 +24,13 @@ void SpeakDutch(CLI::App& app);
 std::optional<int> Parse(CLI::App& app, const std::vector<std::string>& arguments,
                          std::ostream& out, std::ostream& err);
 
+// "1 vraag", "25 vragen".
+std::string QuestionCount(std::size_t count);
+
+// The category names as a tool takes them: "biologie, psychopathologie of
+// programmeren".
+std::string CategoryChoices();
+
 // A category by its name, in any case ("biologie", "Psychopathologie");
 // otherwise nullptr, after telling `err` what `tool` takes.
 const quiz::TCategory* FindCategory(const std::string& name, std::string_view tool,

@@ -24,6 +24,9 @@ std::string Utf8ToWindows1252Lossy(std::string_view text);
 // The length of the valid UTF-8 character at `at` (1 for ASCII), or 0.
 std::size_t Utf8Length(std::string_view text, std::size_t at);
 
+// `text` with A to Z made a to z and every other byte as it is.
+std::string AsciiLower(std::string_view text);
+
 // True when every byte from 0x80 up belongs to a valid UTF-8 sequence.
 bool IsValidUtf8(std::string_view text);
 

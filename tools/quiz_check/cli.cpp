@@ -28,8 +28,8 @@ int RunQuizCheck(const std::vector<std::string>& arguments, std::ostream& out, s
   std::string folder(quiz::kCategoryFolder);
   app.add_flag("--json", json, "Schrijf het verslag als JSON, met elk veld zoals het geladen is.");
   app.add_option("--toon", show,
-                 "Toon één categorie zoals de game haar laadt, vraag voor vraag "
-                 "(biologie, psychopathologie of programmeren).")
+                 "Toon één categorie zoals de game haar laadt, vraag voor vraag (" +
+                     tools::CategoryChoices() + ").")
       ->type_name("CATEGORIE");
   app.add_option("MAP", folder, "Map met de categoriebestanden (standaard: bestanden).")
       ->type_name("");

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "quiz/answer_rules.h"
+#include "tools/common/cli_dutch.h"
 #include "tools/common/text.h"
 
 namespace quiz_check {
@@ -38,10 +39,6 @@ json RecordJson(const quiz::TAllevragen& record) {
   }
   if (!cutFields.empty()) fields["afgekapt"] = cutFields;
   return fields;
-}
-
-std::string Questions(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " vraag" : " vragen");
 }
 
 // A field for the terminal: cut as a label cuts it, control characters
@@ -90,7 +87,7 @@ std::string TextReport(const std::vector<TCategoryCheck>& checks,
       report += '\n';
       continue;
     }
-    report += Questions(check.records.size()) + "\n";
+    report += tools::QuestionCount(check.records.size()) + "\n";
     for (const TWarning& warning : check.warnings) {
       report += "  " + warning.file + ":" + std::to_string(warning.line) + ": " +
                 tools::Printable(Windows1252ToUtf8(warning.message)) + "\n";
@@ -114,8 +111,8 @@ std::string PreviewReport(const TCategoryCheck& check) {
   if (check.error) {
     return check.caption + ": kan niet geladen worden: " + check.error->message + "\n";
   }
-  std::string report =
-      check.caption + ", zoals de game haar laadt (" + Questions(check.records.size()) + "):\n";
+  std::string report = check.caption + ", zoals de game haar laadt (" +
+                       tools::QuestionCount(check.records.size()) + "):\n";
   int number = 0;
   for (const quiz::TAllevragen& record : check.records) {
     report += "\n" + std::to_string(++number) + ". " + Preview(record.Vraag) + "\n";

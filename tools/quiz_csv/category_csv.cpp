@@ -22,13 +22,6 @@ constexpr std::size_t kHeaderSearch = 20;
 // A column is named after its header in messages, unless that is longer.
 constexpr std::size_t kShownHeaderName = 40;
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-  });
-  return text;
-}
-
 std::string TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
@@ -70,7 +63,7 @@ class TImporter {
                   " noemen");
       return false;
     }
-    for (const TCsvField& field : row.fields) header_.push_back(Lower(TrimBlanks(field.text)));
+    for (const TCsvField& field : row.fields) header_.push_back(AsciiLower(TrimBlanks(field.text)));
     std::string missing;
     bool twice = false;
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
@@ -121,7 +114,7 @@ class TImporter {
       std::size_t found = 0;
       for (std::string_view column : kColumns) {
         found += std::any_of(row.fields.begin(), row.fields.end(), [column](const TCsvField& f) {
-          return Lower(TrimBlanks(f.text)) == column;
+          return AsciiLower(TrimBlanks(f.text)) == column;
         });
       }
       if (found == kColumns.size()) {
@@ -226,7 +219,7 @@ class TImporter {
   }
 
   std::optional<std::string> Key(const TCsvField& field, const std::string& bytes) {
-    const std::string key = Lower(TrimBlanks(bytes));
+    const std::string key = AsciiLower(TrimBlanks(bytes));
     if (!quiz::IsValidAnswer(key)) {
       Problem(field.line, field.column,
               "sleutel \"" + Printable(field.text) + "\" is geen a, b of c");

@@ -32,8 +32,7 @@ void AddArguments(CLI::App& app, TArguments& arguments, const std::string& csvHe
   app.add_option("--map", arguments.folder,
                  "Map met de categoriebestanden (standaard: bestanden). Ze moet al bestaan.")
       ->type_name("MAP");
-  app.add_option("CATEGORIE", arguments.category, "biologie, psychopathologie of programmeren.")
-      ->type_name("");
+  app.add_option("CATEGORIE", arguments.category, CategoryChoices() + ".")->type_name("");
   app.add_option("CSV", arguments.csv, csvHelp)->type_name("");
 }
 
@@ -114,10 +113,6 @@ void PrintProblems(const std::string& csv, const TCsvImport& import, std::ostrea
       << csv << "; er is niets geschreven\n";
 }
 
-std::string Questions(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " vraag" : " vragen");
-}
-
 // A tool's last word: written, or the failure to write it reported.
 int Finish(int status, std::ostream& out, std::ostream& err, std::string_view tool) {
   out.flush();
@@ -179,7 +174,7 @@ int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, 
     err << kTool << ": " << error.what() << "\n";
     return kFailure;
   }
-  out << category->caption << ": " << Questions(import.questions) << " geschreven in "
+  out << category->caption << ": " << QuestionCount(import.questions) << " geschreven in "
       << Absolute(PathOf(given.folder)) << "\n";
   return Finish(0, out, err, kTool);
 }
@@ -238,7 +233,7 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
     err << kTool << ": " << error.what() << "; er is niets geschreven\n";
     return kFailure;
   }
-  out << category->caption << ": " << Questions(records.size()) << " geschreven in "
+  out << category->caption << ": " << QuestionCount(records.size()) << " geschreven in "
       << TextOf(target) << "\n";
   return Finish(0, out, err, kTool);
 }

@@ -5,6 +5,7 @@
 
 #include "quiz/categories.h"
 #include "tools/common/cli_dutch.h"
+#include "tools/common/text.h"
 #include "tools/quiz_csv/cli.h"
 
 namespace tools {
@@ -13,20 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-  });
-  return text;
-}
-
 // The category a file is named after ("Biologie.csv"), or the one the
 // teacher picks by number; nothing when the input ends first.
 const quiz::TCategory* ChooseCategory(const fs::path& file, std::string_view question,
                                       std::istream& in, std::ostream& out) {
-  const std::string stem = Lower(TextOf(file.stem()));
+  const std::string stem = AsciiLower(TextOf(file.stem()));
   for (const quiz::TCategory& category : quiz::kCategories) {
-    if (stem == Lower(std::string(category.caption))) return &category;
+    if (stem == AsciiLower(category.caption)) return &category;
   }
   std::string menu = std::string(question) + "\n";
   for (std::size_t i = 0; i < quiz::kCategories.size(); ++i) {
@@ -67,8 +61,7 @@ int RunQuizExportOnItsOwn(const std::vector<std::string>& files, const std::stri
   const quiz::TCategory* category =
       ChooseCategory({}, "Welke categorie moet als CSV-bestand geschreven worden?", in, out);
   if (category == nullptr) return 2;
-  const fs::path csv =
-      PathOf(folder).parent_path() / (Lower(std::string(category->caption)) + ".csv");
+  const fs::path csv = PathOf(folder).parent_path() / (AsciiLower(category->caption) + ".csv");
   std::error_code error;
   if (fs::exists(csv, error)) {
     const auto answer =
