@@ -27,6 +27,7 @@ struct TCsvImport {
   // there is any.
   std::vector<TCsvProblem> problems;
   std::size_t problemsNotShown = 0;
+  bool sheet = false;  // read from a workbook: `line` is the sheet's row
 };
 
 inline constexpr std::size_t kMaxProblems = 50;
@@ -43,6 +44,11 @@ std::string ColumnLetters(std::size_t column);
 // break in a field, a row with missing or extra fields, more than 100
 // questions, none at all.
 TCsvImport ImportCsv(std::string_view bytes);
+
+// The records as the rows of a sheet, in UTF-8, the header row first.
+// Options a and b lose the blanks that filled them out; the import puts
+// them back.
+std::vector<std::vector<std::string>> CategoryRows(const std::vector<quiz::TAllevragen>& records);
 
 // Records as CSV that spreadsheet programs open with the accents intact:
 // UTF-8 with a byte-order mark, ";" between fields, CR LF. Options a and b

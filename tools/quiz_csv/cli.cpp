@@ -11,7 +11,10 @@
 #include "tools/common/safe_file.h"
 #include "tools/common/text.h"
 #include "tools/quiz_csv/category_csv.h"
+#include "tools/quiz_csv/category_workbook.h"
 #include "tools/quiz_csv/category_write.h"
+#include "tools/workbook/sheet.h"
+#include "tools/workbook/workbook_error.h"
 
 namespace tools {
 
@@ -25,6 +28,7 @@ struct TArguments {
   std::string category;
   std::string csv;
   std::string folder{quiz::kCategoryFolder};
+  std::string sheet;
   bool recover = false;
 };
 
@@ -33,7 +37,7 @@ void AddArguments(CLI::App& app, TArguments& arguments, const std::string& csvHe
                  "Map met de categoriebestanden (standaard: bestanden). Ze moet al bestaan.")
       ->type_name("MAP");
   app.add_option("CATEGORIE", arguments.category, CategoryChoices() + ".")->type_name("");
-  app.add_option("CSV", arguments.csv, csvHelp)->type_name("");
+  app.add_option("BESTAND", arguments.csv, csvHelp)->type_name("");
 }
 
 // What the tool was given, checked beyond what the parser checks; the
@@ -101,8 +105,14 @@ std::optional<std::string> ReadInput(const std::string& name, std::string_view t
 
 void PrintProblems(const std::string& csv, const TCsvImport& import, std::ostream& err) {
   for (const TCsvProblem& problem : import.problems) {
-    err << csv << ":" << problem.line << ": ";
-    if (!problem.column.empty()) err << problem.column << ": ";
+    // Where the teacher looks: a sheet's row and column, a text file's line.
+    if (import.sheet) {
+      err << csv << ": rij " << problem.line << (problem.column.empty() ? "" : ", ")
+          << problem.column << ": ";
+    } else {
+      err << csv << ":" << problem.line << ": ";
+      if (!problem.column.empty()) err << problem.column << ": ";
+    }
     err << problem.message << "\n";
   }
   if (import.problemsNotShown > 0) {
@@ -111,6 +121,14 @@ void PrintProblems(const std::string& csv, const TCsvImport& import, std::ostrea
   err << "quiz-import: " << import.problems.size() + import.problemsNotShown
       << (import.problems.size() + import.problemsNotShown == 1 ? " fout" : " fouten") << " in "
       << csv << "; er is niets geschreven\n";
+}
+
+// The workbook a file name asks for by its extension, in any case.
+workbook::TKind KindOfName(const std::string& name) {
+  const std::string lower = AsciiLower(name);
+  if (lower.ends_with(".xlsx")) return workbook::TKind::Xlsx;
+  if (lower.ends_with(".ods")) return workbook::TKind::Ods;
+  return workbook::TKind::None;
 }
 
 // A tool's last word: written, or the failure to write it reported.
@@ -127,14 +145,19 @@ int Finish(int status, std::ostream& out, std::ostream& err, std::string_view to
 
 int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   CLI::App app(
-      "Maakt van een CSV-bestand uit een rekenblad (kolommen vraag, a, b, c en sleutel) de "
-      "drie bestanden van een categorie. Het noemt elke fout in het bestand en schrijft dan "
-      "niets; anders vervangt het alle drie tegelijk, en bewaart een bestand dat het vervangt "
-      "als .bak.",
+      "Maakt van een werkmap (.xlsx of .ods) of een CSV-bestand uit een rekenblad (kolommen "
+      "vraag, a, b, c en sleutel) de drie bestanden van een categorie. Het noemt elke fout in "
+      "het bestand en schrijft dan niets; anders vervangt het alle drie tegelijk, en bewaart "
+      "een bestand dat het vervangt als .bak.",
       "quiz-import");
   SpeakDutch(app);
   TArguments given;
-  AddArguments(app, given, "Het CSV-bestand (UTF-8, UTF-16 of Windows-1252; ; , of tab ertussen).");
+  AddArguments(app, given,
+               "De werkmap (.xlsx of .ods; aan de inhoud herkend), of het CSV-bestand (UTF-8, "
+               "UTF-16 of Windows-1252; ; , of tab ertussen).");
+  app.add_option("--blad", given.sheet,
+                 "Het blad van de werkmap dat gelezen wordt (standaard: het eerste).")
+      ->type_name("NAAM");
   app.add_flag("--herstel", given.recover,
                "Maak alleen een onderbroken import in MAP af (of ruim zijn resten op).");
   if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
@@ -160,7 +183,19 @@ int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, 
   const std::optional<std::string> csv = ReadInput(given.csv, kTool, err);
   if (!csv) return kFailure;
 
-  const TCsvImport import = ImportCsv(*csv);
+  const bool isWorkbook = csv->starts_with("PK\x03\x04");
+  if (!isWorkbook && !given.sheet.empty()) {
+    err << kTool << ": " << given.csv
+        << " is geen werkmap (.xlsx of .ods); --blad geldt alleen voor een werkmap\n";
+    return kFailure;
+  }
+  TCsvImport import;
+  try {
+    import = isWorkbook ? ImportWorkbook(*csv, given.sheet) : ImportCsv(*csv);
+  } catch (const workbook::EWorkbookError& error) {
+    err << kTool << ": " << given.csv << ": " << error.what() << "; er is niets geschreven\n";
+    return kFailure;
+  }
   if (!import.problems.empty()) {
     PrintProblems(given.csv, import, err);
     return kFailure;
@@ -181,12 +216,13 @@ int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, 
 
 int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   CLI::App app(
-      "Schrijft een categorie als CSV-bestand dat rekenbladen met de accenten goed openen "
-      "(UTF-8, ; ertussen). quiz-import maakt er weer dezelfde drie bestanden van.",
+      "Schrijft een categorie als werkmap (een naam op .xlsx of .ods) waarin elke cel tekst is, "
+      "of anders als CSV-bestand dat rekenbladen met de accenten goed openen (UTF-8, ; "
+      "ertussen). quiz-import maakt er weer dezelfde drie bestanden van.",
       "quiz-export");
   SpeakDutch(app);
   TArguments given;
-  AddArguments(app, given, "Het CSV-bestand dat geschreven wordt.");
+  AddArguments(app, given, "De werkmap of het CSV-bestand dat geschreven wordt.");
   if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
   constexpr std::string_view kTool = "quiz-export";
   const quiz::TCategory* category = Checked(app, given, kTool, err);
@@ -223,8 +259,14 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
   fs::path beside = target;
   beside += "." + RandomName() + ".tmp";
   try {
-    CreateNewFile(beside, ExportCsv(records));
+    const workbook::TKind kind = KindOfName(given.csv);
+    CreateNewFile(beside, kind == workbook::TKind::None
+                              ? ExportCsv(records)
+                              : ExportWorkbook(records, kind, std::string(category->caption)));
     PutInPlace(beside, target);
+  } catch (const workbook::EWorkbookError& error) {
+    err << kTool << ": " << error.what() << "; er is niets geschreven\n";
+    return kFailure;
   } catch (const EFileError& error) {
     try {
       RemoveFile(beside);

@@ -147,7 +147,7 @@ bool TCsvReader::Next(TCsvRow& row) {
   row.width = 0;
   while (at_ < text_.size()) {
     row.line = line_;
-    TCsvField field{{}, line_, 1};
+    TCsvField field{{}, line_, 1, false, {}};
     std::size_t characters = 0;
     bool quoted = false;
     bool any = false;  // the row has begun
@@ -159,7 +159,7 @@ bool TCsvReader::Next(TCsvRow& row) {
     };
     const auto endField = [&] {
       if (++row.width <= kMaxFields) row.fields.push_back(std::move(field));
-      field = TCsvField{{}, line_, row.width + 1};
+      field = TCsvField{{}, line_, row.width + 1, false, {}};
       characters = 0;
     };
     for (; at_ < text_.size(); ++at_) {

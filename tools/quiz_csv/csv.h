@@ -35,6 +35,9 @@ struct TCsvField {
   std::size_t line = 0;
   std::size_t column = 0;
   bool cut = false;  // it held more than kMaxFieldCharacters
+  // Why a workbook's cell cannot be read as text (a date, a formula), in
+  // Dutch; never set for CSV.
+  std::string refusal;
 };
 
 struct TCsvRow {

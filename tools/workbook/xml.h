@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// XML read as a stream of events, through the system's own parser on each
+// system (expat on Linux, XmlLite on Windows). Names come with their
+// namespace's URI, so that prefixes do not matter. A document with a DTD
+// is refused whole: no entity is ever declared, let alone expanded or
+// fetched.
+namespace tools::workbook {
+
+struct TXmlAttribute {
+  std::string space;  // namespace URI, empty for none
+  std::string local;
+  std::string value;
+};
+
+class TXmlHandler {
+ public:
+  virtual ~TXmlHandler() = default;
+  virtual void Start(std::string_view space, std::string_view local,
+                     const std::vector<TXmlAttribute>& attributes) = 0;
+  virtual void End(std::string_view space, std::string_view local) = 0;
+  virtual void Text(std::string_view utf8) = 0;
+  // Set by a handler that has read what it needs: the parse ends there.
+  bool done = false;
+};
+
+// Deeper than any workbook part nests.
+inline constexpr std::size_t kMaxXmlDepth = 256;
+
+// Throws EWorkbookError naming `part` for XML that is not well formed, has
+// a DTD or nests deeper than kMaxXmlDepth; exceptions from the handler
+// pass through.
+void ParseXml(std::string_view document, std::string_view part, TXmlHandler& handler);
+
+// The value of the attribute named `local` (in any namespace), or "".
+std::string_view AttributeOf(const std::vector<TXmlAttribute>& attributes, std::string_view local);
+
+}  // namespace tools::workbook
