@@ -185,21 +185,24 @@ TEST(QuizExport, NeverOverwritesACategoryFileAndReportsFailures) {
 }
 
 TEST(QuizCsv, BundledCategoriesSurviveExportAndImportByteForByte) {
-  for (const TCategory& category : kCategories) {
-    SCOPED_TRACE(std::string(category.caption));
-    TScratch scratch;
-    const std::string csv = scratch.Beside("uit.csv");
-    // From a copy: the tools never write into the source tree.
-    const std::string bundled = scratch.Beside("gebundeld");
-    fs::copy(kSource / "bestanden", bundled);
-    ASSERT_EQ(
-        Tool(tools::RunQuizExport, {"--map", bundled, std::string(category.caption), csv}).status,
-        0);
-    const TRun run = Tool(tools::RunQuizImport,
-                          {"--map", scratch.dir.Folder(), std::string(category.caption), csv});
-    ASSERT_EQ(run.status, 0) << run.err;
-    for (std::string_view name : {category.vragen, category.antwoorden, category.antwoordsleutel}) {
-      EXPECT_EQ(ReadFile(scratch.dir.Path(name)), ReadFile(kSource / "bestanden" / name)) << name;
+  for (const std::string name : {"uit.csv", "uit.xlsx", "uit.ods"}) {
+    for (const TCategory& category : kCategories) {
+      SCOPED_TRACE(std::string(category.caption) + " in " + name);
+      TScratch scratch;
+      const std::string file = scratch.Beside(name);
+      // From a copy: the tools never write into the source tree.
+      const std::string bundled = scratch.Beside("gebundeld");
+      fs::copy(kSource / "bestanden", bundled);
+      ASSERT_EQ(Tool(tools::RunQuizExport, {"--map", bundled, std::string(category.caption), file})
+                    .status,
+                0);
+      const TRun run = Tool(tools::RunQuizImport,
+                            {"--map", scratch.dir.Folder(), std::string(category.caption), file});
+      ASSERT_EQ(run.status, 0) << run.err;
+      for (std::string_view part :
+           {category.vragen, category.antwoorden, category.antwoordsleutel}) {
+        EXPECT_EQ(ReadFile(scratch.dir.Path(part)), ReadFile(kSource / "bestanden" / part)) << part;
+      }
     }
   }
 }

@@ -1,0 +1,386 @@
+// Workbooks to and from a category: what a spreadsheet program saved reads
+// as its CSV does, typed cells are refused by name, exports come back byte
+// for byte, and hostile archives end in a clear error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "category_dir.h"
+#include "quiz/categories.h"
+#include "quiz/load_category.h"
+#include "tool_run.h"
+#include "tools/quiz_csv/category_csv.h"
+#include "tools/quiz_csv/category_workbook.h"
+#include "tools/quiz_csv/cli.h"
+#include "tools/workbook/sheet.h"
+#include "tools/workbook/workbook_error.h"
+#include "tools/workbook/zip_write.h"
+
+namespace quiz::test {
+namespace {
+
+namespace fs = std::filesystem;
+using tools::ImportWorkbook;
+using tools::TCsvImport;
+using tools::workbook::EWorkbookError;
+using tools::workbook::TKind;
+using tools::workbook::WriteZip;
+
+// Saved by LibreOffice Calc from werkmap.fods (soffice --headless
+// --convert-to xlsx, ods, and csv with ";" in UTF-8).
+const fs::path kWorkbooks = fs::path(QUIZ_SOURCE_DIR) / "tests/fixtures/workbook";
+
+std::vector<std::string> Problems(const TCsvImport& import) {
+  std::vector<std::string> lines;
+  for (const auto& problem : import.problems) {
+    lines.push_back("rij " + std::to_string(problem.line) +
+                    (problem.column.empty() ? "" : ", " + problem.column) + ": " + problem.message);
+  }
+  return lines;
+}
+
+// What a workbook that cannot be read says; "" when it can.
+template <typename Read>
+std::string Failure(Read read) {
+  try {
+    read();
+  } catch (const EWorkbookError& error) {
+    return error.what();
+  }
+  return "";
+}
+
+const std::string kContentTypes =
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>";
+
+// An .xlsx of one sheet whose sheetData is `rows`, with shared strings and
+// styles as given.
+std::string Xlsx(const std::string& rows, const std::string& strings = "",
+                 const std::string& styles = "") {
+  const std::string main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+  const std::string relationship =
+      "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+  const std::string package = "http://schemas.openxmlformats.org/package/2006/relationships";
+  return WriteZip(
+      {{"[Content_Types].xml", kContentTypes},
+       {"_rels/.rels", "<Relationships xmlns=\"" + package + "\"><Relationship Id=\"r1\" Type=\"" +
+                           relationship + "/officeDocument\" Target=\"/xl/boek.xml\"/>" +
+                           "</Relationships>"},
+       {"xl/boek.xml", "<workbook xmlns=\"" + main + "\" xmlns:r=\"" + relationship +
+                           "\"><sheets><sheet name=\"Eerste\" sheetId=\"1\" r:id=\"s1\"/>"
+                           "</sheets></workbook>"},
+       {"xl/_rels/boek.xml.rels",
+        "<Relationships xmlns=\"" + package + "\"><Relationship Id=\"s1\" Type=\"" + relationship +
+            "/worksheet\" Target=\"bladen/een.xml\"/><Relationship Id=\"s2\" Type=\"" +
+            relationship + "/sharedStrings\" Target=\"teksten.xml\"/><Relationship Id=\"s3\" " +
+            "Type=\"" + relationship + "/styles\" Target=\"../xl/stijlen.xml\"/></Relationships>"},
+       {"xl/teksten.xml", "<sst xmlns=\"" + main + "\">" + strings + "</sst>"},
+       {"xl/stijlen.xml", "<styleSheet xmlns=\"" + main + "\">" + styles + "</styleSheet>"},
+       {"xl/bladen/een.xml",
+        "<worksheet xmlns=\"" + main + "\"><sheetData>" + rows + "</sheetData></worksheet>"}},
+      false);
+}
+
+// An .ods whose only table holds `rows`.
+std::string Ods(const std::string& rows) {
+  return WriteZip(
+      {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+       {"content.xml",
+        "<office:document-content "
+        "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+        "<office:spreadsheet><table:table table:name=\"Blad1\">" +
+            rows + "</table:table></office:spreadsheet></office:body></office:document-content>"}},
+      true);
+}
+
+std::string OdsCell(const std::string& inside, const std::string& attributes = "") {
+  return "<table:table-cell" + attributes + "><text:p>" + inside + "</text:p></table:table-cell>";
+}
+
+std::string OdsHeader() {
+  std::string row = "<table:table-row>";
+  for (const char* name : {"vraag", "a", "b", "c", "sleutel"}) row += OdsCell(name);
+  return row + "</table:table-row>";
+}
+
+TEST(WorkbookImport, ASheetSavedByLibreOfficeReadsAsItsCsv) {
+  const TCsvImport csv = tools::ImportCsv(ReadFile(kWorkbooks / "werkmap-vragen.csv"));
+  ASSERT_TRUE(csv.problems.empty());
+  // Columns in another case, a note column with a decimal beside them, an
+  // integer in the general format, "007", "1/2", "=2+2" and "12:30" typed
+  // as text, three empty rows at the end.
+  EXPECT_EQ(csv.files.antwoorden.substr(0, 65), AnswersLine("46", "23", "007") + "\r\n");
+  for (const char* name : {"werkmap.xlsx", "werkmap.ods"}) {
+    SCOPED_TRACE(name);
+    const TCsvImport book = ImportWorkbook(ReadFile(kWorkbooks / name), "");
+    EXPECT_EQ(Problems(book), std::vector<std::string>{});
+    EXPECT_EQ(book.questions, 3u);
+    EXPECT_EQ(book.files.vragen, csv.files.vragen);
+    EXPECT_EQ(book.files.antwoorden, csv.files.antwoorden);
+    EXPECT_EQ(book.files.sleutel, csv.files.sleutel);
+    EXPECT_EQ(book.notes, std::vector<std::string>{"rij 3: sleutel \" A \" gelezen als \"a\""});
+  }
+}
+
+TEST(WorkbookImport, RefusesNumbersDatesTruthValuesAndFormulasByCell) {
+  const std::string advice =
+      "; maak de kolom op als Tekst en typ de cel opnieuw, zodat er staat wat de game moet tonen";
+  const std::vector<std::string> expected{
+      "rij 2, kolom B (a): deze cel is een getal (1.5) dat niet als geheel getal in de "
+      "standaardopmaak staat" +
+          advice,
+      "rij 2, kolom C (b): deze cel is een datum of tijd" + advice,
+      "rij 2, kolom D (c): deze cel is een waarheidswaarde (WAAR of ONWAAR)" + advice,
+      "rij 3, kolom A (vraag): deze cel bevat een formule" + advice,
+      "rij 3, kolom B (a): deze cel is een datum of tijd" + advice,
+      "rij 3, kolom C (b): deze cel is een getal (0.5) dat niet als geheel getal in de "
+      "standaardopmaak staat" +
+          advice,
+      "rij 3, kolom D (c): deze cel is een getal (1000000000000) dat niet als geheel getal in de "
+      "standaardopmaak staat" +
+          advice,
+  };
+  for (const char* name : {"werkmap.xlsx", "werkmap.ods"}) {
+    SCOPED_TRACE(name);
+    const TCsvImport book = ImportWorkbook(ReadFile(kWorkbooks / name), "fout");
+    EXPECT_EQ(Problems(book), expected);
+    EXPECT_EQ(book.files.vragen, "");
+    EXPECT_EQ(book.files.antwoorden, "");
+  }
+}
+
+TEST(WorkbookImport, AsksForASheetThatIsThereByName) {
+  const std::string xlsx = ReadFile(kWorkbooks / "werkmap.xlsx");
+  const std::string ods = ReadFile(kWorkbooks / "werkmap.ods");
+  EXPECT_EQ(Failure([&] { ImportWorkbook(xlsx, "Toets"); }),
+            "de werkmap heeft geen blad \"Toets\"; ze heeft \"Vragen\", \"Fout\"");
+  EXPECT_EQ(Failure([&] { ImportWorkbook(ods, "Toets"); }),
+            "het rekenblad heeft geen blad \"Toets\"; het heeft \"Vragen\", \"Fout\"");
+  EXPECT_EQ(ImportWorkbook(ods, "VRAGEN").questions, 3u);
+}
+
+TEST(WorkbookImport, OfficeOpenXmlTextIsReadAsShown) {
+  // Shared strings with runs and a phonetic guide; "_x005F_" stands for
+  // "_", "_x000D_" for a carriage return; cells named out of order or not
+  // at all; a custom format that shows decimals, an error value.
+  const std::string strings =
+      "<si><t>vraag</t></si><si><t>a</t></si><si><t>b</t></si><si><t>c</t></si>"
+      "<si><t>sleutel</t></si><si><r><t>Wat is </t></r><r><t xml:space=\"preserve\">H2O? "
+      "</t></r><rPh><t>uitspraak</t></rPh></si><si><t>_x005F_x0041_ &amp; &lt;b&gt;</t></si>"
+      "<si><t>een_x000D_twee</t></si>";
+  const std::string styles =
+      "<numFmts><numFmt numFmtId=\"170\" formatCode=\"0.00\"/></numFmts>"
+      "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"170\"/><xf numFmtId=\"49\"/></cellXfs>";
+  const std::string rows =
+      "<row r=\"1\"><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c><c t=\"s\"><v>2</v></c>"
+      "<c t=\"s\"><v>3</v></c><c t=\"s\"><v>4</v></c></row>"
+      "<row r=\"4\"><c r=\"E4\" t=\"inlineStr\"><is><t>A</t></is></c><c r=\"A4\" t=\"s\"><v>5</v>"
+      "</c><c r=\"B4\" s=\"0\"><v>56</v></c><c r=\"C4\" s=\"2\"><v>-7</v></c>"
+      "<c r=\"D4\" t=\"s\"><v>6</v></c></row>"
+      "<row r=\"6\"><c r=\"A6\" t=\"s\"><v>7</v></c><c r=\"B6\" s=\"1\"><v>3</v></c>"
+      "<c r=\"C6\" t=\"e\"><v>#N/A</v></c><c r=\"E6\" t=\"str\"><v>b</v></c></row>";
+  const TCsvImport good =
+      ImportWorkbook(Xlsx(rows.substr(0, rows.find("<row r=\"6\"")), strings, styles), "");
+  EXPECT_EQ(Problems(good), std::vector<std::string>{});
+  EXPECT_EQ(good.files.vragen, "Wat is H2O? \r\n");
+  EXPECT_EQ(good.files.antwoorden, AnswersLine("56", "-7", "_x0041_ & <b>") + "\r\n");
+  EXPECT_EQ(good.files.sleutel, "a\r\n");
+
+  const TCsvImport bad = ImportWorkbook(Xlsx(rows, strings, styles), "eerste");
+  const std::string advice =
+      "; maak de kolom op als Tekst en typ de cel opnieuw, zodat er staat wat de game moet tonen";
+  EXPECT_EQ(Problems(bad),
+            (std::vector<std::string>{
+                "rij 6, kolom A (vraag): dit veld bevat een regelovergang; de game toont elke "
+                "vraag, optie en sleutel op één regel",
+                "rij 6, kolom B (a): deze cel is een getal (3) dat niet als geheel getal in de "
+                "standaardopmaak staat" +
+                    advice,
+                "rij 6, kolom C (b): deze cel is een foutwaarde" + advice}));
+}
+
+TEST(WorkbookImport, OpenDocumentBlanksRepeatsAndCommentsAreReadAsShown) {
+  const std::string rows =
+      OdsHeader() +
+      // Repeated twice: two questions. Blanks at the start of a paragraph
+      // and doubled ones count only when spelled out with <text:s/>.
+      "<table:table-row table:number-rows-repeated=\"2\">" +
+      OdsCell(
+          "  Twee<text:s text:c=\"2\"/>keer  <text:span>dezelfde</text:span>"
+          "<office:annotation><text:p>een opmerking</text:p></office:annotation>") +
+      OdsCell("<text:s/>x", " table:number-columns-repeated=\"2\"") +
+      OdsCell("56", " office:value-type=\"float\" office:value=\"56\"") + OdsCell("c") +
+      "</table:table-row>"
+      // A sheet's usual tail: a million empty rows, 16,384 empty columns.
+      "<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell "
+      "table:number-columns-repeated=\"16384\"/></table:table-row>";
+  const TCsvImport book = ImportWorkbook(Ods(rows), "");
+  EXPECT_EQ(Problems(book), std::vector<std::string>{});
+  EXPECT_EQ(book.files.vragen, "Twee  keer dezelfde\r\nTwee  keer dezelfde\r\n");
+  EXPECT_EQ(book.files.antwoorden,
+            AnswersLine(" x", " x", "56") + "\r\n" + AnswersLine(" x", " x", "56") + "\r\n");
+
+  // A note in a column without a name is pointed at.
+  const TCsvImport note = ImportWorkbook(
+      Ods(OdsHeader() + "<table:table-row>" + OdsCell("v") + OdsCell("x") + OdsCell("y") +
+          OdsCell("z") + OdsCell("a") + OdsCell("", " table:number-columns-repeated=\"2\"") +
+          OdsCell("let op") + "</table:table-row>"),
+      "");
+  EXPECT_EQ(Problems(note),
+            std::vector<std::string>{"rij 2, kolom H: deze kolom heeft geen naam in de kopregel, "
+                                     "maar hier staat iets; geef haar een naam of haal het weg"});
+}
+
+TEST(WorkbookExport, EveryCellIsTextAndComesBackByteForByte) {
+  TCategoryDir dir;
+  dir.WriteBiologie(
+      "007\r\n1/2\r\n=2+2\r\n  twee spaties ervoor\r\nveel   spaties  \r\n_x0041_ & <b> \"q\"\r\n",
+      AnswersLine("1.000", "56", "x") + "\r\n" + AnswersLine("+31", "01/02/26", "y") + "\r\n" +
+          AnswersLine("=A1", "TRUE", "z") + "\r\n" + AnswersLine(" a", "b ", "  c") + "\r\n" +
+          AnswersLine("12:30", "1e5", "-3") + "\r\n" + AnswersLine("\x80 \xE9", "_x005F_", "y") +
+          "\r\n",
+      "a\r\nb\r\nc\r\na\r\nb\r\nc\r\n");
+  const std::vector<TAllevragen> records = LoadCategory(kCategories[0], dir.Folder());
+  for (const TKind kind : {TKind::Xlsx, TKind::Ods}) {
+    SCOPED_TRACE(kind == TKind::Xlsx ? "xlsx" : "ods");
+    const std::string book = tools::ExportWorkbook(records, kind, "Biologie");
+    EXPECT_EQ(tools::workbook::KindOf(book), kind);
+    std::vector<std::string> firstColumn;
+    tools::workbook::ReadSheet(book, "Biologie", [&](const tools::workbook::TRow& row) {
+      for (const auto& cell : row.cells) EXPECT_EQ(cell.refusal, "");
+      firstColumn.push_back(row.cells.at(0).text);
+      return true;
+    });
+    EXPECT_EQ(firstColumn,
+              (std::vector<std::string>{"vraag", "007", "1/2", "=2+2", "  twee spaties ervoor",
+                                        "veel   spaties  ", "_x0041_ & <b> \"q\""}));
+    const TCsvImport again = ImportWorkbook(book, "");
+    EXPECT_EQ(Problems(again), std::vector<std::string>{});
+    EXPECT_EQ(again.files.vragen, ReadFile(dir.Path("vragen.txt")));
+    EXPECT_EQ(again.files.antwoorden, ReadFile(dir.Path("antwoorden.txt")));
+    EXPECT_EQ(again.files.sleutel, ReadFile(dir.Path("antwoordsleutel.txt")));
+  }
+
+  // A control character: .xlsx spells it out and the import names it, as
+  // from a CSV; .ods cannot hold it at all.
+  dir.WriteBiologie("een\x01twee\r\n", AnswersLine("x", "y", "z") + "\r\n", "a\r\n");
+  const std::vector<TAllevragen> control = LoadCategory(kCategories[0], dir.Folder());
+  EXPECT_EQ(Problems(ImportWorkbook(tools::ExportWorkbook(control, TKind::Xlsx, "B"), "")),
+            std::vector<std::string>{"rij 2, kolom A (vraag): teken 4 is U+0001, een onzichtbaar "
+                                     "stuurteken; "
+                                     "de game toont dat niet goed, haal het weg"});
+  EXPECT_EQ(Failure([&] { tools::ExportWorkbook(control, TKind::Ods, "B"); }),
+            "rij 2, kolom 1 bevat het stuurteken 0x01, dat een .ods-bestand niet kan bevatten; "
+            "haal het weg of kies .xlsx");
+}
+
+// Sets the 32-bit field `offset` bytes into the central directory entry of
+// the archive's part `index` (from 0).
+std::string WithCentralField(std::string archive, int index, std::size_t offset,
+                             std::uint32_t value) {
+  std::size_t at = archive.find("PK\x01\x02");
+  for (int i = 0; i < index; ++i) at = archive.find("PK\x01\x02", at + 4);
+  for (std::size_t i = 0; i < 4; ++i)
+    archive[at + offset + i] = static_cast<char>(value >> (8 * i));
+  return archive;
+}
+
+TEST(WorkbookHostile, EndsInAClearErrorWithinBounds) {
+  const std::string good = Xlsx("");
+  const std::string bomb = Xlsx(std::string(15 << 20, ' '));
+  std::string millionRows;
+  for (int r = 1; r <= 1'000'000; ++r) millionRows += "<row r=\"" + std::to_string(r) + "\"/>";
+  std::string deep;
+  for (int i = 0; i < 300; ++i) deep += "<row>";
+  const std::string laughs =
+      "<?xml version=\"1.0\"?><!DOCTYPE lol [<!ENTITY lol \"lol\"><!ENTITY lol1 "
+      "\"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\"><!ENTITY lol2 "
+      "\"&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;\">]><sst>&lol2;</sst>";
+  std::string damaged = good;
+  damaged[damaged.find("PK\x01\x02") - 3] ^= 0x55;  // in the last part's data
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string says;
+  } cases[] = {
+      {"cut in half", good.substr(0, good.size() / 2),
+       "de werkmap is beschadigd of onvolledig (het einde van het archief ontbreekt)"},
+      {"a zip bomb", bomb,
+       "het deel xl/bladen/een.xml pakt uit tot meer dan 200 keer zijn grootte; dat doet geen "
+       "werkmap"},
+      {"a million empty rows", Xlsx(millionRows),
+       "het deel xl/bladen/een.xml is groter dan 16 MiB; zo groot is geen blad met vragen"},
+      {"a part said to be 4 GiB", WithCentralField(good, 6, 24, 0xFFFFFFF0),
+       "het deel xl/bladen/een.xml is groter dan 16 MiB; zo groot is geen blad met vragen"},
+      {"a damaged part", damaged,
+       "de werkmap is beschadigd of onvolledig (xl/bladen/een.xml pakt niet goed uit)"},
+      {"a password", WithCentralField(good, 2, 8, 0x00080009),
+       "de werkmap is met een wachtwoord versleuteld; sla haar zonder op"},
+      {"billion laughs",
+       WriteZip({{"[Content_Types].xml", kContentTypes}, {"xl/workbook.xml", laughs}}, false),
+       "het deel xl/workbook.xml heeft een DTD; die leest dit programma niet"},
+      {"nested too deep", Xlsx(deep), "het deel xl/bladen/een.xml nest dieper dan 256 niveaus"},
+      {"some other archive", WriteZip({{"hallo.txt", "hallo"}}, false),
+       "dit zip-archief is geen werkmap van Excel (.xlsx) of LibreOffice/OpenOffice (.ods)"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_EQ(Failure([&] { ImportWorkbook(test.bytes, ""); }), test.says);
+  }
+}
+
+TEST(WorkbookCli, ImportNamesCellsAndExportWritesByName) {
+  TCategoryDir dir;
+  dir.WriteBiologie("oud\r\n", AnswersLine("x", "y", "z") + "\r\n", "a\r\n");
+  const std::string beside = fs::path(dir.Folder()).parent_path().string();
+  const std::string book = (kWorkbooks / "werkmap.ods").string();
+  const TRun refused =
+      Tool(tools::RunQuizImport, {"--map", dir.Folder(), "--blad", "Fout", "biologie", book});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_TRUE(refused.err.starts_with(book + ": rij 2, kolom B (a): deze cel is een getal (1.5)"))
+      << refused.err;
+  EXPECT_TRUE(
+      refused.err.ends_with("quiz-import: 7 fouten in " + book + "; er is niets geschreven\n"))
+      << refused.err;
+  EXPECT_EQ(ReadFile(dir.Path("vragen.txt")), "oud\r\n");
+
+  const std::string csv = (kWorkbooks / "werkmap-vragen.csv").string();
+  const TRun sheetOfCsv =
+      Tool(tools::RunQuizImport, {"--map", dir.Folder(), "--blad", "Vragen", "biologie", csv});
+  EXPECT_EQ(sheetOfCsv.status, 2);
+  EXPECT_EQ(sheetOfCsv.err, "quiz-import: " + csv +
+                                " is geen werkmap (.xlsx of .ods); --blad geldt alleen voor een "
+                                "werkmap\n");
+
+  const std::string cut = beside + "/half.xlsx";
+  WriteFile(cut, ReadFile(kWorkbooks / "werkmap.xlsx").substr(0, 3000));
+  const TRun damaged = Tool(tools::RunQuizImport, {"--map", dir.Folder(), "biologie", cut});
+  EXPECT_EQ(damaged.status, 2);
+  EXPECT_EQ(damaged.err, "quiz-import: " + cut +
+                             ": de werkmap is beschadigd of onvolledig (het einde van het archief "
+                             "ontbreekt); er is niets geschreven\n");
+
+  const TRun imported = Tool(tools::RunQuizImport, {"--map", dir.Folder(), "biologie", book});
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  const std::string exported = beside + "/UIT.XLSX";
+  const TRun written = Tool(tools::RunQuizExport, {"--map", dir.Folder(), "biologie", exported});
+  EXPECT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(written.out, "Biologie: 3 vragen geschreven in " + exported + "\n");
+  EXPECT_EQ(tools::workbook::KindOf(ReadFile(exported)), TKind::Xlsx);
+
+  dir.WriteBiologie("een\x01twee\r\n", AnswersLine("x", "y", "z") + "\r\n", "a\r\n");
+  const TRun control =
+      Tool(tools::RunQuizExport, {"--map", dir.Folder(), "biologie", beside + "/uit.ods"});
+  EXPECT_EQ(control.status, 2);
+  EXPECT_EQ(control.err,
+            "quiz-export: rij 2, kolom 1 bevat het stuurteken 0x01, dat een .ods-bestand niet kan "
+            "bevatten; haal het weg of kies .xlsx; er is niets geschreven\n");
+  EXPECT_FALSE(fs::exists(beside + "/uit.ods"));
+}
+
+}  // namespace
+}  // namespace quiz::test
