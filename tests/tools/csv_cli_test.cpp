@@ -151,12 +151,12 @@ TEST(QuizExport, NeverOverwritesACategoryFileAndReportsFailures) {
       {"its own question file",
        {"--map", folder, "biologie", question},
        "quiz-export: " + question + " is het categoriebestand " + question +
-           "; kies een andere naam voor het CSV-bestand. Er is niets geschreven\n"},
+           "; kies een andere naam om naar te schrijven. Er is niets geschreven\n"},
       {"another category's file, by another way there",
        {"--map", folder, "biologie", folder + "/../bestanden/antwoordsleutel.txt"},
        "quiz-export: " + folder + "/../bestanden/antwoordsleutel.txt is het categoriebestand " +
            scratch.dir.Path("antwoordsleutel.txt") +
-           "; kies een andere naam voor het CSV-bestand. Er is niets geschreven\n"},
+           "; kies een andere naam om naar te schrijven. Er is niets geschreven\n"},
       {"a category that cannot load",
        {"--map", folder, "programmeren", scratch.Beside("p.csv")},
        "quiz-export: Programmeren kan niet geladen worden: File not found (code 2)\n"},

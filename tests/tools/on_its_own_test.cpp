@@ -9,6 +9,7 @@
 #include "category_dir.h"
 #include "tool_run.h"
 #include "tools/quiz_check/cli.h"
+#include "tools/quiz_csv/category_workbook.h"
 #include "tools/quiz_csv/cli.h"
 
 namespace quiz::test {
@@ -66,20 +67,22 @@ TEST(ImportOnItsOwn, ADoubleClickExplainsHowToUseIt) {
   TCategoryDir dir;
   const TRun run = OnItsOwn(tools::RunQuizImportOnItsOwn, {}, dir.Folder(), "");
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.out.find("Sleep het CSV-bestand op quiz-import.exe."), std::string::npos);
+  EXPECT_NE(run.out.find("Sleep de werkmap op quiz-import.exe."), std::string::npos);
   EXPECT_EQ(OnItsOwn(tools::RunQuizImportOnItsOwn, {"a.csv", "b.csv"}, dir.Folder(), "").status, 2);
 }
 
 TEST(ExportOnItsOwn, WritesTheChosenCategoryBesideTheFolderAndAsksBeforeReplacing) {
   TCategoryDir dir;
   dir.WriteBiologie("v\r\n", AnswersLine("x", "y", "z") + "\r\n", "a\r\n");
-  const std::string csv = Beside(dir, "biologie.csv");
+  const std::string csv = Beside(dir, "biologie.xlsx");
   const std::string question =
-      std::string("Welke categorie moet als CSV-bestand geschreven worden?\n") + kMenu;
+      std::string("Welke categorie moet als werkmap (.xlsx) geschreven worden?\n") + kMenu;
   const TRun run = OnItsOwn(tools::RunQuizExportOnItsOwn, {}, dir.Folder(), "1\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, question + "Biologie: 1 vraag geschreven in " + csv + "\n");
-  EXPECT_EQ(ReadFile(csv), "\xEF\xBB\xBFvraag;a;b;c;sleutel\r\nv;x;y;z;a\r\n");
+  const tools::TCsvImport back = tools::ImportWorkbook(ReadFile(csv), "Biologie");
+  EXPECT_EQ(back.files.vragen, "v\r\n");
+  EXPECT_EQ(back.files.antwoorden, AnswersLine("x", "y", "z") + "\r\n");
 
   WriteFile(csv, "bewerkt");
   const TRun kept = OnItsOwn(tools::RunQuizExportOnItsOwn, {}, dir.Folder(), "1\n2\n");

@@ -248,7 +248,7 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
         if (IdentityOf(PathOf(given.folder) / name) == identity) {
           err << kTool << ": " << given.csv << " is het categoriebestand "
               << TextOf(PathOf(given.folder) / name)
-              << "; kies een andere naam voor het CSV-bestand. Er is niets geschreven\n";
+              << "; kies een andere naam om naar te schrijven. Er is niets geschreven\n";
           return kFailure;
         }
       }

@@ -36,12 +36,13 @@ const quiz::TCategory* ChooseCategory(const fs::path& file, std::string_view que
 int RunQuizImportOnItsOwn(const std::vector<std::string>& files, const std::string& folder,
                           std::istream& in, std::ostream& out, std::ostream& err) {
   if (files.size() != 1) {
-    out << "quiz-import maakt van een CSV-bestand uit een rekenblad (kolommen vraag, a, b, c en "
-           "sleutel) de drie bestanden van een categorie.\n\n"
-           "Sleep het CSV-bestand op quiz-import.exe. Heet het biologie.csv, "
-           "psychopathologie.csv of programmeren.csv, dan komen de vragen meteen in die "
-           "categorie; anders vraagt quiz-import welke.\n\n"
-           "In een opdrachtprompt: quiz-import biologie mijnvragen.csv\n";
+    out << "quiz-import maakt van een werkmap (.xlsx of .ods) of een CSV-bestand uit een "
+           "rekenblad (kolommen vraag, a, b, c en sleutel) de drie bestanden van een "
+           "categorie.\n\n"
+           "Sleep de werkmap op quiz-import.exe. Heet ze biologie.xlsx, psychopathologie.xlsx "
+           "of programmeren.xlsx, dan komen de vragen meteen in die categorie; anders vraagt "
+           "quiz-import welke.\n\n"
+           "In een opdrachtprompt: quiz-import biologie mijnvragen.xlsx\n";
     return files.empty() ? 0 : 2;
   }
   const fs::path file = PathOf(files.front());
@@ -54,24 +55,25 @@ int RunQuizImportOnItsOwn(const std::vector<std::string>& files, const std::stri
 int RunQuizExportOnItsOwn(const std::vector<std::string>& files, const std::string& folder,
                           std::istream& in, std::ostream& out, std::ostream& err) {
   if (!files.empty()) {
-    out << "quiz-export schrijft een categorie als CSV-bestand voor een rekenblad; sleep er "
-           "niets op, maar dubbelklik erop.\n";
+    out << "quiz-export schrijft een categorie als werkmap (.xlsx) voor een rekenblad; sleep "
+           "er niets op, maar dubbelklik erop.\n";
     return 2;
   }
   const quiz::TCategory* category =
-      ChooseCategory({}, "Welke categorie moet als CSV-bestand geschreven worden?", in, out);
+      ChooseCategory({}, "Welke categorie moet als werkmap (.xlsx) geschreven worden?", in, out);
   if (category == nullptr) return 2;
-  const fs::path csv = PathOf(folder).parent_path() / (AsciiLower(category->caption) + ".csv");
+  // A workbook, since every cell in it is text: a spreadsheet changes none.
+  const fs::path book = PathOf(folder).parent_path() / (AsciiLower(category->caption) + ".xlsx");
   std::error_code error;
-  if (fs::exists(csv, error)) {
+  if (fs::exists(book, error)) {
     const auto answer =
-        AskNumber(in, out, TextOf(csv) + " bestaat al. Vervangen?\n  1 ja\n  2 nee\nNummer: ", 2);
+        AskNumber(in, out, TextOf(book) + " bestaat al. Vervangen?\n  1 ja\n  2 nee\nNummer: ", 2);
     if (answer != 1) {
       out << "Er is niets geschreven.\n";
       return 2;
     }
   }
-  return RunQuizExport({"--map", folder, std::string(category->caption), TextOf(csv)}, out, err);
+  return RunQuizExport({"--map", folder, std::string(category->caption), TextOf(book)}, out, err);
 }
 
 }  // namespace tools

@@ -145,8 +145,13 @@ std::string TZipReader::Read(std::string_view name) const {
   } else {
     Damaged("het deel " + entry->name + " is op een onbekende manier ingepakt");
   }
-  if (crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())) !=
-      entry->crc) {
+#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  const bool checked = true;
+#else
+  const bool checked = false;
+#endif
+  if (checked && crc32(0, reinterpret_cast<const Bytef*>(bytes.data()),
+                       static_cast<uInt>(bytes.size())) != entry->crc) {
     Damaged("het deel " + entry->name + " is beschadigd");
   }
   return bytes;
