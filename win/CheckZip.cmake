@@ -12,7 +12,7 @@ list(SORT entries)
 file(GLOB categories RELATIVE ${BESTANDEN}/.. ${BESTANDEN}/*)
 set(expected Quiz.exe quiz-check.exe quiz-import.exe quiz-export.exe LEESMIJ.txt
     LICENTIES/LICENTIES.txt LICENTIES/kennisquiz.txt LICENTIES/mingw-w64.txt LICENTIES/gcc.txt
-    LICENTIES/cli11.txt LICENTIES/nlohmann-json.txt ${categories})
+    LICENTIES/cli11.txt LICENTIES/nlohmann-json.txt LICENTIES/zlib.txt ${categories})
 list(SORT expected)
 if(NOT entries STREQUAL expected)
   message(FATAL_ERROR "archive holds:\n  ${entries}\nexpected:\n  ${expected}")
