@@ -324,6 +324,14 @@ TEST(WorkbookHostile, EndsInAClearErrorWithinBounds) {
        WriteZip({{"[Content_Types].xml", kContentTypes}, {"xl/workbook.xml", laughs}}, false),
        "het deel xl/workbook.xml heeft een DTD; die leest dit programma niet"},
       {"nested too deep", Xlsx(deep), "het deel xl/bladen/een.xml nest dieper dan 256 niveaus"},
+      {"a binary workbook",
+       WriteZip({{"[Content_Types].xml", kContentTypes},
+                 {"_rels/.rels",
+                  "<Relationships><Relationship Id=\"r1\" Type=\"http://schemas.openxmlformats.org/"
+                  "officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.bin\"/>"
+                  "</Relationships>"}},
+                false),
+       "dit is een binaire Excel-werkmap (.xlsb); sla haar op als .xlsx"},
       {"some other archive", WriteZip({{"hallo.txt", "hallo"}}, false),
        "dit zip-archief is geen werkmap van Excel (.xlsx) of LibreOffice/OpenOffice (.ods)"},
   };
@@ -355,6 +363,17 @@ TEST(WorkbookCli, ImportNamesCellsAndExportWritesByName) {
   EXPECT_EQ(sheetOfCsv.err, "quiz-import: " + csv +
                                 " is geen werkmap (.xlsx of .ods); --blad geldt alleen voor een "
                                 "werkmap\n");
+
+  // Excel keeps .xls and workbooks with a password in the same container.
+  const std::string locked = beside + "/slot.xlsx";
+  WriteFile(locked, std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + std::string(504, '\0'));
+  const TRun old = Tool(tools::RunQuizImport, {"--map", dir.Folder(), "biologie", locked});
+  EXPECT_EQ(old.status, 2);
+  EXPECT_EQ(old.err, locked +
+                         ":1: dit is een oud Excel-bestand (.xls) of een werkmap met een "
+                         "wachtwoord, geen CSV; sla het op als Excel-werkmap (.xlsx) zonder "
+                         "wachtwoord en importeer dat bestand\nquiz-import: 1 fout in " +
+                         locked + "; er is niets geschreven\n");
 
   const std::string cut = beside + "/half.xlsx";
   WriteFile(cut, ReadFile(kWorkbooks / "werkmap.xlsx").substr(0, 3000));

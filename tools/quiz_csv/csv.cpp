@@ -26,7 +26,9 @@ std::optional<std::string> NoCsv(std::string_view bytes) {
     return "dit is een zip-archief, geen CSV; " + std::string(kSaveAsCsv);
   }
   if (bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) {
-    return "dit is een oud Excel-bestand (.xls), geen CSV; " + std::string(kSaveAsCsv);
+    // Excel keeps a workbook with a password in the same container.
+    return "dit is een oud Excel-bestand (.xls) of een werkmap met een wachtwoord, geen CSV; sla "
+           "het op als Excel-werkmap (.xlsx) zonder wachtwoord en importeer dat bestand";
   }
   return std::nullopt;
 }

@@ -383,6 +383,9 @@ void ReadXlsx(std::string_view bytes, std::string_view sheet, const TRowSink& si
   const TZipReader zip(bytes);
   const std::string workbook =
       Resolve("", RelationshipsOf(zip, "").OfType("officeDocument").value_or("xl/workbook.xml"));
+  if (workbook.ends_with(".bin")) {
+    throw EWorkbookError("dit is een binaire Excel-werkmap (.xlsb); sla haar op als .xlsx");
+  }
   TWorkbook book;
   ParseXml(zip.Read(workbook), workbook, book);
   if (book.sheets.empty()) throw EWorkbookError("de werkmap heeft geen bladen");
