@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,30 +17,67 @@ namespace {
 
 using Close = TBoxWatcher::Close;
 
-// Runs the window's messages for a while, as the game's loop does.
-void Pump(int milliseconds = 60) {
-  const ULONGLONG until = ::GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
-  do {
-    MSG message{};
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) {
-        ::PostQuitMessage(static_cast<int>(message.wParam));  // keep it for QuitRequested()
-        return;
-      }
-      HWND form = ::FindWindowW(L"TForm1", nullptr);
-      if (form == nullptr || !::IsDialogMessageW(form, &message)) {
-        ::TranslateMessage(&message);
-        ::DispatchMessageW(&message);
-      }
+// Handles every message waiting, as the game's loop does; false once the
+// window has asked to quit (kept for QuitRequested()).
+bool HandlePending() {
+  MSG message{};
+  while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      ::PostQuitMessage(static_cast<int>(message.wParam));
+      return false;
     }
-    ::Sleep(5);
-  } while (::GetTickCount64() < until);
+    HWND form = ::FindWindowW(L"TForm1", nullptr);
+    if (form == nullptr || !::IsDialogMessageW(form, &message)) {
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+  }
+  return true;
+}
+
+// Handles messages until `done` holds, however busy the machine; false
+// after a deadline no quiet machine comes near.
+bool PumpUntil(const std::function<bool()>& done, int milliseconds = 10000) {
+  const ULONGLONG until = ::GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
+  while (!done()) {
+    if (!HandlePending()) return done();
+    if (done()) break;
+    if (::GetTickCount64() > until) return false;
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+  HandlePending();
+  return true;
 }
 
 bool QuitRequested() {
   MSG message{};
   return ::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
 }
+
+// Counts the button and key releases this thread takes from its queue (the
+// game's loop and a box's alike), so that a test goes on once the input it
+// sent has been handled.
+class TInputSeen {
+ public:
+  TInputSeen() : hook_(::SetWindowsHookExW(WH_GETMESSAGE, Seen, nullptr, ::GetCurrentThreadId())) {}
+  ~TInputSeen() { ::UnhookWindowsHookEx(hook_); }
+  TInputSeen(const TInputSeen&) = delete;
+  TInputSeen& operator=(const TInputSeen&) = delete;
+
+  static inline int buttonsUp = 0;
+  static inline int keysUp = 0;
+
+ private:
+  static LRESULT CALLBACK Seen(int code, WPARAM removed, LPARAM data) {
+    if (code == HC_ACTION && removed == PM_REMOVE) {
+      const UINT message = reinterpret_cast<const MSG*>(data)->message;
+      buttonsUp += message == WM_LBUTTONUP || message == WM_NCLBUTTONUP;
+      keysUp += message == WM_KEYUP || message == WM_SYSKEYUP;
+    }
+    return ::CallNextHookEx(nullptr, code, removed, data);
+  }
+  HHOOK hook_;
+};
 
 void SendMouse(DWORD flags, POINT at) {
   INPUT input{};
@@ -56,26 +94,31 @@ POINT Centre(HWND control) {
   return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
-// A real click: the pointer goes there, the left button down and up.
-void Click(HWND control) {
-  SendMouse(0, Centre(control));
-  Pump(20);
-  SendMouse(MOUSEEVENTF_LEFTDOWN, Centre(control));
-  Pump(20);
-  SendMouse(MOUSEEVENTF_LEFTUP, Centre(control));
-  Pump();
+// The left button pressed at `down` and released at `up`, handled.
+void Press(POINT down, POINT up) {
+  const int before = TInputSeen::buttonsUp;
+  SendMouse(0, down);
+  SendMouse(MOUSEEVENTF_LEFTDOWN, down);
+  SendMouse(MOUSEEVENTF_LEFTUP, up);
+  EXPECT_TRUE(PumpUntil([&] { return TInputSeen::buttonsUp > before; }))
+      << "the button's release never arrived";
 }
 
+// A real click: the pointer goes there, the left button down and up.
+void Click(HWND control) { Press(Centre(control), Centre(control)); }
+
 void Key(WORD key) {
+  const int before = TInputSeen::keysUp;
   INPUT inputs[2]{};
   inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
   inputs[0].ki.wVk = inputs[1].ki.wVk = key;
   inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
   ::SendInput(2, inputs, sizeof inputs[0]);
-  Pump();
+  EXPECT_TRUE(PumpUntil([&] { return TInputSeen::keysUp > before; })) << "no key release";
 }
 
 void Type(const std::wstring& text) {
+  const int before = TInputSeen::keysUp;
   for (wchar_t c : text) {
     INPUT inputs[2]{};
     inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
@@ -84,11 +127,14 @@ void Type(const std::wstring& text) {
     inputs[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
     ::SendInput(2, inputs, sizeof inputs[0]);
   }
-  Pump();
+  const auto count = static_cast<int>(text.size());
+  EXPECT_TRUE(PumpUntil([&] { return TInputSeen::keysUp >= before + count; }))
+      << "not every key was released";
 }
 
 class WinWindow : public ::testing::Test {
  protected:
+  TInputSeen seen_;
   void SetUp() override {
     // Three Biologie questions with keys b, a, c.
     dir_.WriteBiologie("Wat is een cel?\r\nWaar zit DNA?\r\nWat doet een enzym?\r\n",
@@ -101,14 +147,17 @@ class WinWindow : public ::testing::Test {
   void TearDown() override {
     form_.reset();
     QuitRequested();
-    Pump(20);
+    HandlePending();
   }
 
   void Open() {
     form_ = std::make_unique<win::TForm1>(nullptr, L"Kennis", dir_.Folder());
-    ::ShowWindow(form_->Handle(), SW_SHOWNORMAL);
-    ::SetForegroundWindow(form_->Handle());
-    Pump(200);
+    HWND form = form_->Handle();
+    ::ShowWindow(form, SW_SHOWNORMAL);
+    ::SetForegroundWindow(form);
+    ASSERT_TRUE(PumpUntil([form] {
+      return ::GetForegroundWindow() == form && ::IsChild(form, ::GetFocus()) != FALSE;
+    })) << "the form never became active";
   }
 
   HWND Control(TControl control) const { return form_->Control(control); }
@@ -281,19 +330,13 @@ TEST_F(WinWindow, BoxTallerThanTheScreenScrolls) {
 TEST_F(WinWindow, PanelClicksOnlyWhenReleasedOverIt) {
   TBoxWatcher boxes;
   HWND panel = Control(TControl::Panel1);
-  SendMouse(MOUSEEVENTF_LEFTDOWN, Centre(panel));
-  Pump(20);
-  SendMouse(MOUSEEVENTF_LEFTUP, Centre(Control(TControl::Label6)));
-  Pump();
+  Press(Centre(panel), Centre(Control(TControl::Label6)));
   EXPECT_TRUE(Shown(TControl::Panel1));
   // On its bevel, it does.
   RECT rect{};
   ::GetWindowRect(panel, &rect);
   const POINT bevel{rect.left + 3, rect.top + 3};
-  SendMouse(MOUSEEVENTF_LEFTDOWN, bevel);
-  Pump(20);
-  SendMouse(MOUSEEVENTF_LEFTUP, bevel);
-  Pump();
+  Press(bevel, bevel);
   EXPECT_FALSE(Shown(TControl::Panel1));
   EXPECT_TRUE(boxes.boxes.empty());
 }
