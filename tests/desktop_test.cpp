@@ -51,10 +51,20 @@ class DesktopTest : public QObject {
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
   }
 
-  // Enter as the player presses it: to whatever has the focus.
+  // Enter as the player presses it: to whatever has the focus. A box it
+  // opens is shown and closed within the call.
   void PressEnterOnTheWindow() {
     QTest::keyClick(form_->windowHandle(), Qt::Key_Return);
-    QTest::qWait(200);
+    QCoreApplication::processEvents();
+  }
+
+  // Active again once the window manager has activated it: the focus is
+  // given back (or not) as the activation is handled, so once it is
+  // active and every event waiting is handled, the focus is where it stays.
+  void WaitUntilActiveAgain() {
+    QTRY_VERIFY(form_->isActiveWindow());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
   }
 
  private slots:
@@ -81,8 +91,7 @@ class DesktopTest : public QObject {
     Answer(QStringLiteral("a"));
     QCOMPARE(watcher.Texts().back(), QStringLiteral("Jou score is 100 %!"));
     // The window manager activates the window again once the box is gone.
-    QTRY_VERIFY(form_->isActiveWindow());
-    QTest::qWait(200);
+    WaitUntilActiveAgain();
     QVERIFY(NoControlFocused());
     const auto shown = watcher.boxes.size();
     PressEnterOnTheWindow();
@@ -96,8 +105,7 @@ class DesktopTest : public QObject {
     form_->Button3->setFocus();
     QTest::mouseClick(form_->Button3, Qt::LeftButton);
     QCOMPARE(watcher.Texts().back(), QStringLiteral("Jou score is 0%!"));
-    QTRY_VERIFY(form_->isActiveWindow());
-    QTest::qWait(200);
+    WaitUntilActiveAgain();
     QVERIFY(NoControlFocused());
     PressEnterOnTheWindow();
     QCOMPARE(watcher.boxes.size(), std::size_t{1});
@@ -115,14 +123,21 @@ class DesktopTest : public QObject {
 
   void messageBoxFrameIsCentredFixedAndHasOnlyClose() {
     QRect frame;
+    bool placed = false;
     QString actions;
     QString type;
     QTimer::singleShot(0, this, [&] {
       auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       QVERIFY(box != nullptr);
-      // Once the window manager has framed it.
-      QTRY_VERIFY(!box->windowHandle()->frameMargins().isNull());
-      QTest::qWait(100);
+      // Once the window manager has framed and placed it (never returning
+      // early: the box must close whatever happens).
+      const QRect screen = form_->screen()->availableGeometry();
+      placed = QTest::qWaitFor([&] {
+        const QRect now = box->frameGeometry();
+        return !box->windowHandle()->frameMargins().isNull() &&
+               qAbs(now.center().x() - screen.center().x()) <= 1 &&
+               qAbs(now.center().y() - screen.center().y()) <= 1;
+      });
       frame = box->frameGeometry();
       QProcess xprop;
       xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(box->winId()),
@@ -138,6 +153,7 @@ class DesktopTest : public QObject {
     form_->Edit1->setText(QStringLiteral("b"));
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
 
+    QVERIFY(placed);
     const QRect screen = form_->screen()->availableGeometry();
     QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 1,
              qPrintable(QString::number(frame.x())));
