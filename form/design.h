@@ -81,8 +81,11 @@ inline constexpr int kOuterHeight = 500;
 inline constexpr TColour kBackground = colours::kSkyBlue;
 // Buttons, the entry box and the panels.
 inline constexpr TFont kWindowFont{TFace::MsSansSerif, 11, false};
-// Each panel's raised bevel, in pixels.
+// Each panel's raised bevel: its width in pixels, lit at the top and left
+// and shaded at the bottom and right.
 inline constexpr int kBevelWidth = 10;
+inline constexpr TColour kBevelLight = colours::kBtnHighlight;
+inline constexpr TColour kBevelShadow = colours::kBtnShadow;
 
 namespace detail {
 inline constexpr TFont kAndalus21{TFace::Andalus, 21, true};
@@ -91,8 +94,10 @@ inline constexpr TFont kAndalus24{TFace::Andalus, 24, true};
 inline constexpr TFont kSansSerif16Bold{TFace::MsSansSerif, 16, true};
 }  // namespace detail
 
+inline constexpr std::size_t kControlCount = 13;
+
 // In the order of creation, which is also the order of the tab stops.
-inline constexpr std::array<TControlDesign, 13> kControls{{
+inline constexpr std::array<TControlDesign, kControlCount> kControls{{
     {quiz::TControl::Label1, TKind::Label, 0, 40, 6, 32, "", colours::kFuchsia, detail::kAndalus21,
      -1},
     {quiz::TControl::Label2, TKind::Label, 80, 144, 6, 29, "", colours::kYellow, detail::kAndalus19,
@@ -128,6 +133,16 @@ inline constexpr std::size_t kMaxShownLength = 65536;
 constexpr std::string_view ShownText(std::string_view text) {
   return text.substr(0, kMaxShownLength);
 }
+
+// A label sizes itself to its text; an empty one measures as one blank,
+// so that it keeps its line's height.
+constexpr std::string_view MeasuredText(std::string_view text) { return text.empty() ? " " : text; }
+
+// The message box. Its text wraps at half the screen's width; a text
+// taller than the screen less this reserve (caption bar, margins and the
+// OK button) scrolls, so that OK stays on the screen.
+inline constexpr int kBoxChromeHeight = 160;
+constexpr int BoxWrapWidth(int screenWidth) { return screenWidth / 2; }
 
 // The design of one control.
 const TControlDesign& Design(quiz::TControl control);

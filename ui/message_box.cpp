@@ -18,13 +18,13 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "form/design.h"
+
 namespace ui {
 
 namespace {
 
 constexpr int kCaptionButtonsWidth = 120;
-// Caption bar, margins and the OK button: what a box needs beside its text.
-constexpr int kChromeHeight = 160;
 constexpr int kLineFlags = Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextExpandTabs;
 
 int LineWidth(const QFontMetrics& metrics, const QString& line) {
@@ -160,10 +160,10 @@ void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, 
     picture->setAlignment(Qt::AlignTop);
     body->addWidget(picture);
   }
-  auto* message = new TMessageText(text, screen->availableGeometry().width() / 2);
+  auto* message = new TMessageText(text, form::BoxWrapWidth(screen->availableGeometry().width()));
   QWidget* shown = message;
   // A text taller than the screen scrolls, so that OK stays on screen.
-  const int room = screen->availableGeometry().height() - kChromeHeight;
+  const int room = screen->availableGeometry().height() - form::kBoxChromeHeight;
   if (message->height() > room) {
     auto* scroll = new QScrollArea(&box);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -3,6 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "form/design.h"
+#include "ui/windows1252.h"
+
 namespace ui {
 
 namespace {
@@ -29,7 +32,7 @@ void TLabel::SetCaption(const QString& text) {
 }
 
 QSize TLabel::TextSize() const {
-  const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
+  const QString measured = text().isEmpty() ? FromWindows1252(form::MeasuredText({})) : text();
   const QFontMetrics metrics(font());
   return {metrics.size(kTextFlags, measured).width(), metrics.height()};
 }

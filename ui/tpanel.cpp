@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include "form/design.h"
+#include "ui/colours.h"
+
 namespace ui {
 
 TPanel::TPanel(QWidget* parent, const QColor& colour, const QString& caption)
@@ -15,12 +18,12 @@ TPanel::TPanel(QWidget* parent, const QColor& colour, const QString& caption)
 
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QColor light = palette().color(QPalette::Light);
-  const QColor shadow = palette().color(QPalette::Dark);
+  const QColor light = ToQColor(form::kBevelLight);
+  const QColor shadow = ToQColor(form::kBevelShadow);
   // Filled strips rather than lines: at a fractional scale (1.5) strips of
   // one logical pixel tile without gaps, where lines leave seams.
   QRect frame = rect();
-  for (int i = 0; i < kBevelWidth; ++i) {
+  for (int i = 0; i < form::kBevelWidth; ++i) {
     painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), 1), light);
     painter.fillRect(QRect(frame.left(), frame.top(), 1, frame.height()), light);
     painter.fillRect(QRect(frame.left(), frame.bottom(), frame.width(), 1), shadow);

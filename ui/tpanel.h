@@ -14,8 +14,6 @@ class TPanel : public QAbstractButton {
  public:
   TPanel(QWidget* parent, const QColor& colour, const QString& caption);
 
-  static constexpr int kBevelWidth = 10;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "form/design.h"
 #include "quiz/quiz_flow.h"
 #include "quiz/window_ops.h"
 #include "ui/tlabel.h"
@@ -73,7 +74,7 @@ class TForm1 : public QScrollArea, public quiz::TWindowOps {
   void FitOuterSize();
 
   QWidget* canvas_;
-  std::array<QWidget*, 13> controls_{};  // by TControl
+  std::array<QWidget*, form::kControlCount> controls_{};  // by TControl
   QString title_;
   TFailureReport report_;
   quiz::TQuiz quiz_;

@@ -3,8 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "form/design.h"
 #include "win/dpi.h"
 #include "win/look.h"
+#include "win/text.h"
 
 namespace win {
 
@@ -55,8 +57,8 @@ void PaintLabel(HWND hwnd, HDC dc, const TControlState& state) {
 void PaintPanel(HWND hwnd, HDC dc, const TControlState& state) {
   RECT frame{};
   ::GetClientRect(hwnd, &frame);
-  const COLORREF light = ToColorRef(form::colours::kBtnHighlight);
-  const COLORREF shadow = ToColorRef(form::colours::kBtnShadow);
+  const COLORREF light = ToColorRef(form::kBevelLight);
+  const COLORREF shadow = ToColorRef(form::kBevelShadow);
   const int bevel = Scaled(form::kBevelWidth, DpiOf(hwnd));
   for (int i = 0; i < bevel; ++i) {
     FillSolid(dc, {frame.left, frame.top, frame.right, frame.top + 1}, light);
@@ -177,8 +179,8 @@ void RegisterControlClasses(HINSTANCE instance) {
 }
 
 SIZE LabelTextSize(HWND label) {
-  std::wstring text = WindowText(label);
-  if (text.empty()) text = L" ";
+  const std::wstring shown = WindowText(label);
+  const std::wstring text = shown.empty() ? FromWindows1252(form::MeasuredText({})) : shown;
   HDC dc = ::GetDC(label);
   const TControlState* state = State(label);
   HGDIOBJ old = ::SelectObject(dc, state->look.font);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "form/design.h"
 #include "win/box_text.h"
 #include "win/dpi.h"
 #include "win/scrolling.h"
@@ -15,8 +16,6 @@ constexpr int kMargin = 12;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kTextId = 0xFFFF;
-// Caption bar, margins and the OK button: what a box needs beside its text.
-constexpr int kChromeHeight = 160;
 constexpr int kLineHeight = 16;
 constexpr wchar_t kScrollPaneClass[] = L"TMessageScroll";
 
@@ -48,12 +47,12 @@ void LayOut(HWND box, TBox& state) {
   // tall as its font needs.
   const int dpi = DpiOf(box);
   const int margin = Scaled(kMargin, dpi);
-  const int chromeHeight = Scaled(kChromeHeight, dpi);
+  const int chromeHeight = Scaled(form::kBoxChromeHeight, dpi);
   const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
   const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
   HDC dc = ::GetDC(box);
   HGDIOBJ old = ::SelectObject(dc, state.font);
-  state.laid = LayOutBoxText(dc, state.text, screenWidth / 2);
+  state.laid = LayOutBoxText(dc, state.text, form::BoxWrapWidth(screenWidth));
   ::SelectObject(dc, old);
   ::ReleaseDC(box, dc);
   SIZE text{state.laid.width, static_cast<LONG>(state.laid.lines.size()) * state.laid.lineHeight};

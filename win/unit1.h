@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "form/design.h"
 #include "quiz/quiz_flow.h"
 #include "quiz/window_ops.h"
 
@@ -64,8 +65,8 @@ class TForm1 : public quiz::TWindowOps {
   void Scroll(int bar, int request);
 
   HWND hwnd_ = nullptr;
-  std::array<HWND, 13> controls_{};  // by TControl
-  std::array<HFONT, 13> fonts_{};
+  std::array<HWND, form::kControlCount> controls_{};  // by TControl
+  std::array<HFONT, form::kControlCount> fonts_{};
   int dpi_ = 96;  // the scale the controls and fonts are made for
   std::wstring title_;
   quiz::TQuiz quiz_;
