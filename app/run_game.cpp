@@ -11,7 +11,6 @@
 #include "app/kennisquiz.xpm"
 #include "form/error_text.h"
 #include "ui/unit1.h"
-#include "ui/windows1252.h"
 
 namespace app {
 
@@ -25,10 +24,6 @@ int RunGame(int& argc, char** argv, const std::function<void()>& started) {
   const QString title = ApplicationTitle(QString::fromLocal8Bit(argc > 0 ? argv[0] : "Quiz"));
 
   try {
-    // Without it every label would be empty and every answer refused.
-    if (!ui::HasWindows1252()) {
-      throw std::runtime_error("This Qt has no Windows-1252 text codec (it was built without ICU)");
-    }
     ui::TForm1* form = nullptr;
     ui::TForm1 Form1(title, [&form, &title](const std::exception& failure) {
       ReportFailure(form, title, failure);

@@ -11,11 +11,9 @@ namespace ui {
 // five bytes the code page leaves undefined keep their own number.
 QString FromWindows1252(std::string_view bytes);
 
-// True when this Qt can convert Windows-1252 (it needs ICU to).
-bool HasWindows1252();
-
 // The typed answer back into single bytes. A character with no
-// Windows-1252 byte becomes 0x1A, which no answer key can ever match.
+// Windows-1252 byte (one per character, surrogate pairs included) becomes
+// 0x1A, which no answer key can ever match.
 std::string ToWindows1252(const QString& text);
 
 }  // namespace ui

@@ -1,26 +1,32 @@
 #include "win/text.h"
 
-#include <windows.h>
+#include "quiz/windows1252.h"
 
 namespace win {
 
 std::wstring FromWindows1252(std::string_view bytes) {
-  if (bytes.empty()) return {};
-  // One byte is one UTF-16 unit in code page 1252.
   std::wstring text(bytes.size(), L'\0');
-  const int size = ::MultiByteToWideChar(1252, 0, bytes.data(), static_cast<int>(bytes.size()),
-                                         text.data(), static_cast<int>(text.size()));
-  text.resize(static_cast<std::size_t>(size > 0 ? size : 0));
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    // Every character of the code page is one UTF-16 unit.
+    text[i] =
+        static_cast<wchar_t>(quiz::Windows1252Character(static_cast<unsigned char>(bytes[i])));
+  }
   return text;
 }
 
 std::string ToWindows1252(std::wstring_view text, char foreign) {
-  if (text.empty()) return {};
-  std::string bytes(text.size() * 2, '\0');
-  const int size =
-      ::WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
-                            bytes.data(), static_cast<int>(bytes.size()), &foreign, nullptr);
-  bytes.resize(static_cast<std::size_t>(size > 0 ? size : 0));
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = static_cast<char16_t>(text[i]);
+    // A surrogate pair is one character, so one `foreign` byte.
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char16_t>(text[++i]) - 0xDC00);
+    }
+    const auto byte = quiz::Windows1252Byte(c);
+    bytes += byte ? static_cast<char>(*byte) : foreign;
+  }
   return bytes;
 }
 

@@ -1,23 +1,10 @@
 #include "tools/common/text.h"
 
 #include <algorithm>
-#include <array>
+
+#include "quiz/windows1252.h"
 
 namespace tools {
-
-namespace {
-
-// Unicode of the bytes 0x80 to 0x9F; the rest map to their own number.
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char32_t CharacterOf(unsigned char byte) {
-  return byte >= 0x80 && byte <= 0x9F ? kHigh[byte - 0x80] : byte;
-}
-
-}  // namespace
 
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -73,7 +60,8 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c) {
 std::string Windows1252ToUtf8(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
-  for (char byte : bytes) AppendUtf8(text, CharacterOf(static_cast<unsigned char>(byte)));
+  for (char byte : bytes)
+    AppendUtf8(text, quiz::Windows1252Character(static_cast<unsigned char>(byte)));
   return text;
 }
 
@@ -83,14 +71,9 @@ std::size_t Utf8ToWindows1252(std::string_view text, std::string& bytes) {
     char32_t c = 0;
     const std::size_t length = DecodeUtf8(text, at, c);
     if (length == 0) return at;
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      bytes += static_cast<char>(c);
-    } else {
-      std::size_t found = 0;
-      while (found < kHigh.size() && kHigh[found] != c) ++found;
-      if (found == kHigh.size()) return at;
-      bytes += static_cast<char>(0x80 + found);
-    }
+    const auto byte = quiz::Windows1252Byte(c);
+    if (!byte) return at;
+    bytes += static_cast<char>(*byte);
     at += length;
   }
   return std::string_view::npos;
