@@ -23,12 +23,12 @@ namespace quiz::test {
 namespace {
 
 namespace fs = std::filesystem;
-using tools::TCategoryFiles;
+
 using tools::TCategoryFolder;
 
 const TCategory& kBiologie = kCategories[0];
-const TCategoryFiles kOld{"oud\r\n", "oude opties\r\n", "a\r\n"};
-const TCategoryFiles kNew{"nieuw\r\nnog een\r\n", "nieuwe opties\r\nmeer\r\n", "b\r\nc\r\n"};
+const quiz::TCategoryFiles kOld{"oud\r\n", "oude opties\r\n", "a\r\n"};
+const quiz::TCategoryFiles kNew{"nieuw\r\nnog een\r\n", "nieuwe opties\r\nmeer\r\n", "b\r\nc\r\n"};
 const std::set<std::string> kOldNames{"vragen.txt", "antwoorden.txt", "antwoordsleutel.txt"};
 const std::set<std::string> kNewNames{"vragen.txt",          "antwoorden.txt",
                                       "antwoordsleutel.txt", "vragen.txt.bak",
@@ -38,10 +38,10 @@ const std::set<std::string> kNewNames{"vragen.txt",          "antwoorden.txt",
 enum class TVersion { kOldOne, kNewOne, kMixed };
 
 TVersion VersionIn(const TCategoryDir& dir) {
-  const TCategoryFiles found{ReadFile(dir.Path(kBiologie.vragen)),
-                             ReadFile(dir.Path(kBiologie.antwoorden)),
-                             ReadFile(dir.Path(kBiologie.antwoordsleutel))};
-  const auto same = [&found](const TCategoryFiles& files) {
+  const quiz::TCategoryFiles found{ReadFile(dir.Path(kBiologie.vragen)),
+                                   ReadFile(dir.Path(kBiologie.antwoorden)),
+                                   ReadFile(dir.Path(kBiologie.antwoordsleutel))};
+  const auto same = [&found](const quiz::TCategoryFiles& files) {
     return found.vragen == files.vragen && found.antwoorden == files.antwoorden &&
            found.sleutel == files.sleutel;
   };

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "quiz/category_files.h"
 #include "quiz/question_bank.h"
-#include "tools/quiz_csv/category_files.h"
 
 // A category to and from the CSV of a spreadsheet.
 namespace tools {
@@ -19,7 +19,7 @@ struct TCsvProblem {
 };
 
 struct TCsvImport {
-  TCategoryFiles files;
+  quiz::TCategoryFiles files;
   std::size_t questions = 0;
   std::string encoding;            // in Dutch
   std::vector<std::string> notes;  // what was read differently from what stood there

@@ -252,7 +252,7 @@ void TCategoryFolder::Step() {
 }
 
 std::vector<fs::path> TCategoryFolder::Write(const quiz::TCategory& category,
-                                             const TCategoryFiles& files) {
+                                             const quiz::TCategoryFiles& files) {
   const std::array<std::pair<std::string_view, const std::string*>, 3> parts{{
       {category.vragen, &files.vragen},
       {category.antwoorden, &files.antwoorden},

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "quiz/categories.h"
+#include "quiz/category_files.h"
 #include "tools/common/safe_file.h"
-#include "tools/quiz_csv/category_files.h"
 
 // Replacing a category's three files as one: the category is wholly the old
 // one or wholly the new one, however the tool is stopped.
@@ -44,7 +44,7 @@ class TCategoryFolder {
   // backups made. Throws EFileError, after changing nothing or after
   // putting back what was replaced.
   std::vector<std::filesystem::path> Write(const quiz::TCategory& category,
-                                           const TCategoryFiles& files);
+                                           const quiz::TCategoryFiles& files);
 
   // The name of the commit record in a folder.
   static constexpr std::string_view kJournal = ".quiz-import.journaal";

@@ -2,13 +2,13 @@
 
 #include <string>
 
-namespace tools {
+namespace quiz {
 
-// The bytes of a category's three files.
+// The bytes of a category's three files: questions, options, keys.
 struct TCategoryFiles {
   std::string vragen;
   std::string antwoorden;
   std::string sleutel;
 };
 
-}  // namespace tools
+}  // namespace quiz
