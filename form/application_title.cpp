@@ -1,5 +1,7 @@
 #include "form/application_title.h"
 
+#include <algorithm>
+
 namespace form {
 
 std::string_view TitleName(std::string_view path, std::string_view separators) {
@@ -22,10 +24,19 @@ char LowerWindows1252(char c) {
   }
 }
 
-std::string ApplicationTitle(std::string_view path, std::string_view separators) {
-  std::string title(TitleName(path, separators));
-  for (std::size_t i = 1; i < title.size(); ++i) title[i] = LowerWindows1252(title[i]);
-  return title;
+const TTitleText kWindows1252Title{
+    [](std::string_view text) { return std::min<std::size_t>(text.size(), 1); },
+    [](std::string_view text) {
+      std::string lower(text);
+      for (char& c : lower) c = LowerWindows1252(c);
+      return lower;
+    }};
+
+std::string ApplicationTitle(std::string_view path, std::string_view separators,
+                             const TTitleText& text) {
+  const std::string_view name = TitleName(path, separators);
+  const std::size_t first = text.firstLength(name);
+  return std::string(name.substr(0, first)) + text.lower(name.substr(first));
 }
 
 }  // namespace form

@@ -14,10 +14,21 @@ std::string_view TitleName(std::string_view path, std::string_view separators);
 // accented capitals and Š, Œ, Ž, Ÿ.
 char LowerWindows1252(char c);
 
+// How a system's file names are written: how long the first character at
+// the start of a text is, and the text in lower case.
+struct TTitleText {
+  std::size_t (*firstLength)(std::string_view text);
+  std::string (*lower)(std::string_view text);
+};
+
+// Windows-1252 bytes: one per character, lower case as the code page knows
+// it.
+extern const TTitleText kWindows1252Title;
+
 // The title that captions every message box and the task-bar entry: the
-// title name with every character after the first in lower case, on
-// Windows-1252 bytes. "QUIZ.EXE" gives "Quiz", "kennis.quiz.exe" gives
-// "kennis".
-std::string ApplicationTitle(std::string_view path, std::string_view separators);
+// title name with every character after the first in lower case.
+// "QUIZ.EXE" gives "Quiz", "kennis.quiz.exe" gives "kennis".
+std::string ApplicationTitle(std::string_view path, std::string_view separators,
+                             const TTitleText& text = kWindows1252Title);
 
 }  // namespace form

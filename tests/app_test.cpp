@@ -24,6 +24,10 @@ class AppTest : public QObject {
                                        << "Quiz";
     QTest::newRow("accented") << "/x/\u00c9\u00c9N.bin"
                               << "\u00c9\u00e9n";
+    QTest::newRow("Greek") << "/x/\u039a\u039f\u03a5\u0399\u0396"
+                           << "\u039a\u03bf\u03c5\u03b9\u03b6";
+    QTest::newRow("first character outside the BMP") << QString::fromUtf8("/x/\xF0\x9F\x98\x80QUIZ")
+                                                     << QString::fromUtf8("\xF0\x9F\x98\x80quiz");
   }
   void titleComesFromTheExecutableName() {
     QFETCH(QString, path);
