@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "form/application_title.h"
+#include "win/handles.h"
 #include "win/text.h"
 
 namespace win {
@@ -46,14 +47,14 @@ TApplication::TApplication(const std::wstring& title) {
   windowClass.hInstance = instance;
   windowClass.hIcon = ::LoadIconW(instance, L"MAINICON");
   windowClass.lpszClassName = kApplicationClass;
-  ::RegisterClassExW(&windowClass);
+  RegisterClassChecked(windowClass);
   // No size: all that shows of it is the task-bar entry.
   const int x = ::GetSystemMetrics(SM_CXSCREEN) / 2;
   const int y = ::GetSystemMetrics(SM_CYSCREEN) / 2;
   hwnd_ = ::CreateWindowExW(0, kApplicationClass, title.c_str(),
                             WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x, y, 0, 0,
                             nullptr, nullptr, instance, nullptr);
-  if (hwnd_ == nullptr) throw std::runtime_error("cannot create the application window");
+  if (hwnd_ == nullptr) throw EWindowsError("CreateWindowExW", ::GetLastError());
   ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 

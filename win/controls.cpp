@@ -1,10 +1,15 @@
 #include "win/controls.h"
 
+#include <windowsx.h>
+
+#include <memory>
+#include <new>
 #include <string>
 #include <utility>
 
 #include "form/design.h"
 #include "win/dpi.h"
+#include "win/handles.h"
 #include "win/look.h"
 #include "win/text.h"
 
@@ -28,12 +33,6 @@ std::wstring WindowText(HWND hwnd) {
   return text;
 }
 
-void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
-  HBRUSH brush = ::CreateSolidBrush(colour);
-  ::FillRect(dc, &rect, brush);
-  ::DeleteObject(brush);
-}
-
 void SizeLabelToText(HWND label) {
   const SIZE size = LabelTextSize(label);
   ::SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
@@ -45,13 +44,12 @@ void PaintLabel(HWND hwnd, HDC dc, const TControlState& state) {
   RECT rect{};
   ::GetClientRect(hwnd, &rect);
   FillSolid(dc, rect, ToColorRef(state.look.colour));
-  HGDIOBJ old = ::SelectObject(dc, state.look.font);
+  const TSelected font(dc, state.look.font);
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, ToColorRef(form::colours::kWindowText));
   const std::wstring text = WindowText(hwnd);
   ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
               DT_SINGLELINE | DT_EXPANDTABS | DT_LEFT | DT_TOP);
-  ::SelectObject(dc, old);
 }
 
 void PaintPanel(HWND hwnd, HDC dc, const TControlState& state) {
@@ -68,98 +66,104 @@ void PaintPanel(HWND hwnd, HDC dc, const TControlState& state) {
     ::InflateRect(&frame, -1, -1);
   }
   FillSolid(dc, frame, ToColorRef(state.look.colour));
-  HGDIOBJ old = ::SelectObject(dc, state.look.font);
+  const TSelected font(dc, state.look.font);
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, ToColorRef(form::colours::kWindowText));
   ::IntersectClipRect(dc, frame.left, frame.top, frame.right, frame.bottom);
   const std::wstring text = WindowText(hwnd);
   ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &frame,
               DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-  ::SelectObject(dc, old);
 }
 
-LRESULT ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool isLabel) {
-  TControlState* state = State(hwnd);
+// What labels and panels handle alike: their state from creation to
+// destruction, their font, their text and their paint. True when
+// `message` was handled, with its result.
+bool HandleCommon(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result,
+                  void (*paint)(HWND, HDC, const TControlState&), void (*textChanged)(HWND)) {
   switch (message) {
     case WM_NCCREATE: {
+      // Owned by the window from here to WM_NCDESTROY. Without it the
+      // window is not made, and its maker hears so.
       const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-      auto* look = static_cast<const TControlLook*>(create->lpCreateParams);
-      ::SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(new TControlState{*look}));
-      break;
+      auto* state = new (std::nothrow)
+          TControlState{*static_cast<const TControlLook*>(create->lpCreateParams)};
+      if (state == nullptr) {
+        result = FALSE;
+        return true;
+      }
+      ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+      return false;
     }
     case WM_NCDESTROY:
-      delete state;
+      std::unique_ptr<TControlState>(State(hwnd)).reset();
       ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-      break;
+      return false;
     case WM_CREATE:
-      if (isLabel) SizeLabelToText(hwnd);
-      return 0;
-    case WM_SETTEXT: {
-      const LRESULT result = ::DefWindowProcW(hwnd, message, wParam, lParam);
-      if (isLabel) {
-        SizeLabelToText(hwnd);
-      } else {
-        ::InvalidateRect(hwnd, nullptr, TRUE);
-      }
-      return result;
-    }
+      textChanged(hwnd);
+      result = 0;
+      return true;
+    case WM_SETTEXT:
+      result = ::DefWindowProcW(hwnd, message, wParam, lParam);
+      textChanged(hwnd);
+      return true;
     case WM_SETFONT:
-      state->look.font = reinterpret_cast<HFONT>(wParam);
-      if (isLabel) SizeLabelToText(hwnd);
-      return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(state->look.font);
-    case WM_ERASEBKGND: return 1;  // painted whole in WM_PAINT
+      State(hwnd)->look.font = reinterpret_cast<HFONT>(wParam);
+      textChanged(hwnd);
+      result = 0;
+      return true;
+    case WM_GETFONT: result = reinterpret_cast<LRESULT>(State(hwnd)->look.font); return true;
+    case WM_ERASEBKGND:
+      result = 1;  // painted whole in WM_PAINT
+      return true;
     case WM_PAINT: {
-      PAINTSTRUCT paint{};
-      HDC dc = ::BeginPaint(hwnd, &paint);
-      if (isLabel) {
-        PaintLabel(hwnd, dc, *state);
-      } else {
-        PaintPanel(hwnd, dc, *state);
+      const TPaint painting(hwnd);
+      paint(hwnd, painting.Get(), *State(hwnd));
+      result = 0;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void Repaint(HWND hwnd) { ::InvalidateRect(hwnd, nullptr, TRUE); }
+
+LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (HandleCommon(hwnd, message, wParam, lParam, result, PaintLabel, SizeLabelToText)) {
+    return result;
+  }
+  if (message == WM_NCHITTEST) return HTTRANSPARENT;  // labels take no input
+  return ::DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT result = 0;
+  if (HandleCommon(hwnd, message, wParam, lParam, result, PaintPanel, Repaint)) return result;
+  TControlState* state = State(hwnd);
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      state->pressed = true;
+      ::SetCapture(hwnd);
+      return 0;
+    case WM_LBUTTONUP: {
+      if (!state->pressed) break;
+      state->pressed = false;
+      ::ReleaseCapture();
+      RECT client{};
+      ::GetClientRect(hwnd, &client);
+      const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (::PtInRect(&client, at)) {
+        ::SendMessageW(::GetParent(hwnd), WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(hwnd), BN_CLICKED),
+                       reinterpret_cast<LPARAM>(hwnd));
       }
-      ::EndPaint(hwnd, &paint);
       return 0;
     }
-    case WM_NCHITTEST:
-      if (isLabel) return HTTRANSPARENT;  // labels take no input
-      break;
-    case WM_LBUTTONDOWN:
-      if (!isLabel) {
-        state->pressed = true;
-        ::SetCapture(hwnd);
-        return 0;
-      }
-      break;
-    case WM_LBUTTONUP:
-      if (!isLabel && state->pressed) {
-        state->pressed = false;
-        ::ReleaseCapture();
-        RECT client{};
-        ::GetClientRect(hwnd, &client);
-        const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        if (::PtInRect(&client, at)) {
-          const int id = ::GetDlgCtrlID(hwnd);
-          ::SendMessageW(::GetParent(hwnd), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(hwnd));
-        }
-        return 0;
-      }
-      break;
     case WM_CAPTURECHANGED:
       if (state != nullptr) state->pressed = false;
       return 0;
     default: break;
   }
   return ::DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ControlProc(hwnd, message, wParam, lParam, true);
-}
-
-LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return ControlProc(hwnd, message, wParam, lParam, false);
 }
 
 }  // namespace
@@ -174,21 +178,18 @@ void RegisterControlClasses(HINSTANCE instance) {
     windowClass.hInstance = instance;
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = name;
-    ::RegisterClassExW(&windowClass);
+    RegisterClassChecked(windowClass);
   }
 }
 
 SIZE LabelTextSize(HWND label) {
   const std::wstring shown = WindowText(label);
   const std::wstring text = shown.empty() ? FromWindows1252(form::MeasuredText({})) : shown;
-  HDC dc = ::GetDC(label);
-  const TControlState* state = State(label);
-  HGDIOBJ old = ::SelectObject(dc, state->look.font);
+  const TWindowDc dc(label);
+  const TSelected font(dc.Get(), State(label)->look.font);
   RECT rect{0, 0, 0, 0};
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
+  ::DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &rect,
               DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS | DT_LEFT | DT_TOP);
-  ::SelectObject(dc, old);
-  ::ReleaseDC(label, dc);
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 

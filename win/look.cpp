@@ -11,7 +11,7 @@ COLORREF ToColorRef(const form::TColour& colour) {
   return RGB(colour.red, colour.green, colour.blue);
 }
 
-HFONT CreateDesignFont(const form::TFont& font, int dpi) {
+TFont CreateDesignFont(const form::TFont& font, int dpi) {
   const std::string_view name = form::FaceName(font.face);
   const std::wstring face(name.begin(), name.end());
   const DWORD charset = font.face == form::TFace::Andalus ? ANSI_CHARSET : DEFAULT_CHARSET;
@@ -19,9 +19,11 @@ HFONT CreateDesignFont(const form::TFont& font, int dpi) {
   // for Andalus (as the Linux edition's Liberation Serif), a sans serif for
   // MS Sans Serif.
   const DWORD family = font.face == form::TFace::Andalus ? FF_ROMAN : FF_SWISS;
-  return ::CreateFontW(-Scaled(font.height, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
-                       FALSE, FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       DEFAULT_QUALITY, DEFAULT_PITCH | family, face.c_str());
+  return TFont(
+      Checked(::CreateFontW(-Scaled(font.height, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
+                            FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                            DEFAULT_QUALITY, DEFAULT_PITCH | family, face.c_str()),
+              "CreateFontW"));
 }
 
 }  // namespace win

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "form/design.h"
+#include "win/handles.h"
 
 namespace win {
 
@@ -14,6 +15,7 @@ COLORREF ToColorRef(const form::TColour& colour);
 // it (a negative height), the weight, and the character set its face asks
 // for. Windows' font mapper finds the nearest face where one is missing.
 // `dpi` scales the height from the design's 96 DPI.
-HFONT CreateDesignFont(const form::TFont& font, int dpi);
+// Throws EWindowsError when Windows makes no font at all.
+TFont CreateDesignFont(const form::TFont& font, int dpi);
 
 }  // namespace win

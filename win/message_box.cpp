@@ -6,6 +6,7 @@
 #include "form/design.h"
 #include "win/box_text.h"
 #include "win/dpi.h"
+#include "win/handles.h"
 #include "win/scrolling.h"
 
 namespace win {
@@ -22,26 +23,42 @@ constexpr wchar_t kScrollPaneClass[] = L"TMessageScroll";
 struct TBox {
   std::wstring title;
   std::wstring text;
-  HFONT font = nullptr;
+  TFont font;     // the message font, for the text and OK
   TBoxText laid;  // the text's lines, drawn as they were measured
+  // What failed while the box was being made, for its caller to report.
+  const char* failedCall = nullptr;
+  DWORD failedCode = 0;
 };
 
 SIZE MeasureText(HWND hwnd, HFONT font, const std::wstring& text, UINT format, int maxWidth) {
-  HDC dc = ::GetDC(hwnd);
-  HGDIOBJ old = ::SelectObject(dc, font);
+  const TWindowDc dc(hwnd);
+  const TSelected selected(dc.Get(), font);
   RECT rect{0, 0, maxWidth, 1 << 28};  // tall enough that no line is left out
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_CALCRECT);
-  ::SelectObject(dc, old);
-  ::ReleaseDC(hwnd, dc);
+  ::DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &rect, format | DT_CALCRECT);
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-void LayOut(HWND box, TBox& state) {
+// Inside the dialog's procedure nothing may throw: a call that fails is
+// noted in the box's state and ends the making. True when all was made.
+template <typename T>
+bool Made(TBox& state, T result, const char* call) {
+  if (!result && state.failedCall == nullptr) {
+    state.failedCall = call;
+    state.failedCode = ::GetLastError();
+  }
+  return static_cast<bool>(result);
+}
+
+bool LayOut(HWND box, TBox& state) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  state.font = ::CreateFontIndirectW(&metrics.lfMessageFont);
-  HFONT captionFont = ::CreateFontIndirectW(&metrics.lfCaptionFont);
+  state.font = TFont(::CreateFontIndirectW(&metrics.lfMessageFont));
+  const TFont captionFont(::CreateFontIndirectW(&metrics.lfCaptionFont));
+  if (!Made(state, state.font.Get(), "CreateFontIndirectW") ||
+      !Made(state, captionFont.Get(), "CreateFontIndirectW")) {
+    return false;
+  }
 
   // Margins and the button at the screen's scale; the button at least as
   // tall as its font needs.
@@ -50,11 +67,11 @@ void LayOut(HWND box, TBox& state) {
   const int chromeHeight = Scaled(form::kBoxChromeHeight, dpi);
   const int screenWidth = ::GetSystemMetrics(SM_CXSCREEN);
   const int screenHeight = ::GetSystemMetrics(SM_CYSCREEN);
-  HDC dc = ::GetDC(box);
-  HGDIOBJ old = ::SelectObject(dc, state.font);
-  state.laid = LayOutBoxText(dc, state.text, form::BoxWrapWidth(screenWidth));
-  ::SelectObject(dc, old);
-  ::ReleaseDC(box, dc);
+  {
+    const TWindowDc dc(box);
+    const TSelected font(dc.Get(), state.font.Get());
+    state.laid = LayOutBoxText(dc.Get(), state.text, form::BoxWrapWidth(screenWidth));
+  }
   SIZE text{state.laid.width, static_cast<LONG>(state.laid.lines.size()) * state.laid.lineHeight};
   const int buttonHeight =
       std::max(Scaled(kButtonHeight, dpi), state.laid.lineHeight + Scaled(10, dpi));
@@ -68,8 +85,7 @@ void LayOut(HWND box, TBox& state) {
   }
   // Wide enough for the caption and the close button, too.
   const SIZE caption =
-      MeasureText(box, captionFont, state.title, DT_SINGLELINE | DT_NOPREFIX, screenWidth);
-  ::DeleteObject(captionFont);
+      MeasureText(box, captionFont.Get(), state.title, DT_SINGLELINE | DT_NOPREFIX, screenWidth);
 
   const int clientWidth =
       std::max({static_cast<int>(text.cx) + 2 * margin, buttonWidth + 2 * margin,
@@ -85,6 +101,7 @@ void LayOut(HWND box, TBox& state) {
   if (scrolls) {
     parent = ::CreateWindowExW(0, kScrollPaneClass, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL, margin,
                                margin, text.cx, text.cy, box, nullptr, instance, nullptr);
+    if (!Made(state, parent, "CreateWindowExW")) return false;
   }
   const int textWidth = scrolls ? text.cx - ::GetSystemMetrics(SM_CXVSCROLL) : text.cx;
   const int at = scrolls ? 0 : margin;
@@ -92,6 +109,7 @@ void LayOut(HWND box, TBox& state) {
       ::CreateWindowExW(0, L"STATIC", state.text.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, at,
                         at, textWidth, fullHeight, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kTextId)), instance, nullptr);
+  if (!Made(state, label, "CreateWindowExW")) return false;
   if (scrolls) {
     SCROLLINFO range{
         sizeof range, SIF_RANGE | SIF_PAGE, 0, fullHeight - 1, static_cast<UINT>(text.cy), 0, 0};
@@ -101,8 +119,9 @@ void LayOut(HWND box, TBox& state) {
       0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
       (clientWidth - buttonWidth) / 2, clientHeight - margin - buttonHeight, buttonWidth,
       buttonHeight, box, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
-  ::SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
-  ::SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
+  if (!Made(state, ok, "CreateWindowExW")) return false;
+  ::SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(state.font.Get()), FALSE);
+  ::SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(state.font.Get()), FALSE);
   ::SendMessageW(box, DM_SETDEFID, IDOK, 0);
 
   RECT outer{0, 0, clientWidth, clientHeight};
@@ -114,13 +133,14 @@ void LayOut(HWND box, TBox& state) {
   ::SetWindowPos(box, nullptr, (screenWidth - width) / 2, (screenHeight - height) / 2, width,
                  height, SWP_NOZORDER | SWP_NOACTIVATE);
   ::SetFocus(ok);
+  return true;
 }
 
 // The lines that the paint has to show, each as it was measured.
 void DrawText(const DRAWITEMSTRUCT& item, const TBox& state) {
   HDC dc = item.hDC;
   ::FillRect(dc, &item.rcItem, ::GetSysColorBrush(COLOR_BTNFACE));
-  HGDIOBJ old = ::SelectObject(dc, state.font);
+  const TSelected font(dc, state.font.Get());
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
   RECT clip{};
@@ -133,7 +153,6 @@ void DrawText(const DRAWITEMSTRUCT& item, const TBox& state) {
     DrawBoxLine(dc, state.laid.lines[static_cast<std::size_t>(i)], i * height,
                 item.rcItem.right - item.rcItem.left, height);
   }
-  ::SelectObject(dc, old);
 }
 
 // The pane that a text taller than the screen scrolls in: its one child,
@@ -160,7 +179,7 @@ INT_PTR CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       ::SetWindowLongPtrW(box, DWLP_USER, lParam);
-      LayOut(box, *reinterpret_cast<TBox*>(lParam));
+      if (!LayOut(box, *reinterpret_cast<TBox*>(lParam))) ::EndDialog(box, -1);
       return FALSE;  // the focus is set: on OK
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
@@ -175,9 +194,6 @@ INT_PTR CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
     case WM_CLOSE: ::EndDialog(box, IDOK); return TRUE;
-    case WM_DESTROY:
-      if (state != nullptr && state->font != nullptr) ::DeleteObject(state->font);
-      return FALSE;
     default: return FALSE;
   }
 }
@@ -194,21 +210,22 @@ struct alignas(4) TEmptyTemplate {
 }  // namespace
 
 void ShowMessageDialog(HWND owner, std::wstring_view title, std::wstring_view text) {
-  static const bool registered = [] {
-    WNDCLASSEXW pane{};
-    pane.cbSize = sizeof pane;
-    pane.lpfnWndProc = ScrollPaneProc;
-    pane.hInstance = ::GetModuleHandleW(nullptr);
-    pane.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    pane.lpszClassName = kScrollPaneClass;
-    return ::RegisterClassExW(&pane) != 0;
-  }();
-  (void)registered;
+  WNDCLASSEXW pane{};
+  pane.cbSize = sizeof pane;
+  pane.lpfnWndProc = ScrollPaneProc;
+  pane.hInstance = ::GetModuleHandleW(nullptr);
+  pane.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  pane.lpszClassName = kScrollPaneClass;
+  RegisterClassChecked(pane);
   TEmptyTemplate dialog{};
   dialog.header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  TBox state{std::wstring(title), std::wstring(text), nullptr, {}};
-  ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), &dialog.header, owner, BoxProc,
-                            reinterpret_cast<LPARAM>(&state));
+  TBox state{std::wstring(title), std::wstring(text), {}, {}};
+  const INT_PTR result =
+      ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), &dialog.header, owner, BoxProc,
+                                reinterpret_cast<LPARAM>(&state));
+  // A box that was never shown is a failure, never a box the player saw.
+  if (state.failedCall != nullptr) throw EWindowsError(state.failedCall, state.failedCode);
+  if (result == -1) throw EWindowsError("DialogBoxIndirectParamW", ::GetLastError());
 }
 
 void ShowErrorBox(HWND owner, std::wstring_view title, std::wstring_view text) {

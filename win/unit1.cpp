@@ -7,6 +7,7 @@
 #include "form/error_text.h"
 #include "win/controls.h"
 #include "win/dpi.h"
+#include "win/handles.h"
 #include "win/look.h"
 #include "win/message_box.h"
 #include "win/scrolling.h"
@@ -76,7 +77,7 @@ HWND MakeControl(HWND parent, const form::TControlDesign& design, HFONT font, in
       if (hwnd != nullptr) ::SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0);  // no limit
       break;
   }
-  if (hwnd == nullptr) throw std::runtime_error("cannot create the window's controls");
+  if (hwnd == nullptr) throw EWindowsError("CreateWindowExW", ::GetLastError());
   ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return hwnd;
 }
@@ -84,19 +85,20 @@ HWND MakeControl(HWND parent, const form::TControlDesign& design, HFONT font, in
 }  // namespace
 
 void TForm1::RegisterClasses(HINSTANCE instance) {
-  static const bool registered = [instance] {
-    RegisterControlClasses(instance);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = ::LoadIconW(instance, L"MAINICON");
-    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = ::CreateSolidBrush(ToColorRef(form::kBackground));
-    windowClass.lpszClassName = kFormClass;
-    return ::RegisterClassExW(&windowClass) != 0;
-  }();
-  (void)registered;
+  RegisterControlClasses(instance);
+  // The background brush lives as long as the class: to the end of the
+  // program.
+  static const TBrush background(
+      Checked(::CreateSolidBrush(ToColorRef(form::kBackground)), "CreateSolidBrush"));
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = ::LoadIconW(instance, L"MAINICON");
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = background.Get();
+  windowClass.lpszClassName = kFormClass;
+  RegisterClassChecked(windowClass);
 }
 
 TForm1::TForm1(HWND owner, std::wstring title, std::string folder)
@@ -112,22 +114,19 @@ TForm1::TForm1(HWND owner, std::wstring title, std::string folder)
                             Scaled(form::kOuterLeft, dpi_), Scaled(form::kOuterTop, dpi_),
                             Scaled(form::kOuterWidth, dpi_), Scaled(form::kOuterHeight, dpi_),
                             owner, nullptr, instance, this);
-  if (hwnd_ == nullptr) throw std::runtime_error("cannot create the window");
+  if (hwnd_ == nullptr) throw EWindowsError("CreateWindowExW", ::GetLastError());
   try {
     for (const form::TControlDesign& design : form::kControls) {
-      HFONT font = CreateDesignFont(design.font, dpi_);
-      fonts_[Index(design.control)] = font;
-      controls_[Index(design.control)] = MakeControl(hwnd_, design, font, dpi_);
+      fonts_[Index(design.control)] = CreateDesignFont(design.font, dpi_);
+      controls_[Index(design.control)] =
+          MakeControl(hwnd_, design, fonts_[Index(design.control)].Get(), dpi_);
     }
   } catch (...) {
     // No destructor runs for a half-made form: the window must not keep
-    // pointing at it, nor the fonts outlive it.
+    // pointing at it (the fonts go with their owners).
     ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     ::DestroyWindow(hwnd_);
     hwnd_ = nullptr;
-    for (HFONT font : fonts_) {
-      if (font != nullptr) ::DeleteObject(font);
-    }
     throw;
   }
   FormCreate();
@@ -135,8 +134,8 @@ TForm1::TForm1(HWND owner, std::wstring title, std::string folder)
 }
 
 TForm1::~TForm1() {
+  // The window and its controls go first, then the fonts they drew with.
   if (hwnd_ != nullptr) ::DestroyWindow(hwnd_);
-  for (HFONT font : fonts_) ::DeleteObject(font);
 }
 
 HWND TForm1::Control(TControl control) const { return controls_.at(Index(control)); }
@@ -248,18 +247,19 @@ void TForm1::Rescale(int dpi, const RECT& suggested) {
   // new scale; the old fonts go once nothing uses them.
   Scroll(SB_HORZ, SB_TOP);
   Scroll(SB_VERT, SB_TOP);
-  const std::array<HFONT, 13> old = fonts_;
   for (const form::TControlDesign& design : form::kControls) {
     const RECT place = PlaceOf(design, dpi_);
     HWND control = Control(design.control);
     ::SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
                    place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    fonts_[Index(design.control)] = CreateDesignFont(design.font, dpi_);
-    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[Index(design.control)]),
-                   TRUE);
-  }
-  for (HFONT font : old) {
-    if (font != nullptr) ::DeleteObject(font);
+    try {
+      TFont font = CreateDesignFont(design.font, dpi_);
+      ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+      fonts_[Index(design.control)] = std::move(font);  // the old one is no longer drawn with
+    } catch (const EWindowsError&) {
+      // Nothing may leave a window procedure: the control keeps its font
+      // at the old scale.
+    }
   }
   ::SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);

@@ -8,6 +8,7 @@
 #include "form/design.h"
 #include "quiz/quiz_flow.h"
 #include "quiz/window_ops.h"
+#include "win/handles.h"
 
 namespace win {
 
@@ -66,7 +67,7 @@ class TForm1 : public quiz::TWindowOps {
 
   HWND hwnd_ = nullptr;
   std::array<HWND, form::kControlCount> controls_{};  // by TControl
-  std::array<HFONT, form::kControlCount> fonts_{};
+  std::array<TFont, form::kControlCount> fonts_{};    // the controls' fonts, owned
   int dpi_ = 96;  // the scale the controls and fonts are made for
   std::wstring title_;
   quiz::TQuiz quiz_;

@@ -325,14 +325,14 @@ TEST(QuizExeDpi, TheWholeFormScalesAndEveryTextFits) {
     EXPECT_NEAR(rect.bottom - rect.top, scaled(design.height), 1);
     const std::wstring text = WindowText(control);
     if (text.empty()) continue;
-    HFONT font = win::CreateDesignFont(design.font, dpi);
-    HGDIOBJ old = ::SelectObject(dc, font);
+    const win::TFont font = win::CreateDesignFont(design.font, dpi);
     SIZE extent{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     TEXTMETRICW metrics{};
-    ::GetTextMetricsW(dc, &metrics);
-    ::SelectObject(dc, old);
-    ::DeleteObject(font);
+    {
+      const win::TSelected selected(dc, font.Get());
+      ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+      ::GetTextMetricsW(dc, &metrics);
+    }
     EXPECT_GE(metrics.tmHeight - metrics.tmInternalLeading, scaled(design.font.height) - 1);
     EXPECT_LE(extent.cx, rect.right - rect.left);
     EXPECT_LE(extent.cy, rect.bottom - rect.top);

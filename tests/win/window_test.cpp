@@ -397,5 +397,28 @@ TEST_F(WinWindow, StopReportsAndEndsTheProgram) {
   EXPECT_TRUE(QuitRequested());
 }
 
+TEST_F(WinWindow, FollowsTheMonitorsScaleWhenItChanges) {
+  // As Windows says it when the window moves to a screen at 150 % (the
+  // rectangle it suggests fits the test's screen).
+  RECT suggested{100, 50, 100 + 1100, 50 + 700};
+  ::SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+  HandlePending();
+  RECT outer{};
+  ::GetWindowRect(form_->Handle(), &outer);
+  EXPECT_EQ(outer.left, 100);
+  EXPECT_EQ(outer.right - outer.left, 1100);
+  RECT panel{};
+  ::GetWindowRect(Control(TControl::Panel1), &panel);
+  ::MapWindowPoints(nullptr, form_->Handle(), reinterpret_cast<POINT*>(&panel), 2);
+  EXPECT_EQ(panel.left, 592 * 3 / 2);
+  EXPECT_EQ(panel.right - panel.left, 113 * 3 / 2 + 1);  // rounded as the scale rounds
+  // The fonts follow: the window font asks for 11 pixels at 96 DPI.
+  auto font = reinterpret_cast<HFONT>(::SendMessageW(Control(TControl::Button2), WM_GETFONT, 0, 0));
+  LOGFONTW described{};
+  ASSERT_NE(::GetObjectW(font, sizeof described, &described), 0);
+  EXPECT_EQ(described.lfHeight, -17);
+}
+
 }  // namespace
 }  // namespace quiz::test
