@@ -1,5 +1,5 @@
-// What both windows share: the title rule, the error text rule and the
-// form's design.
+// What both windows share: the title rule, the error text rule, the
+// focus rule and the form's design.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +9,7 @@
 #include "form/application_title.h"
 #include "form/design.h"
 #include "form/error_text.h"
+#include "form/focus.h"
 
 namespace form {
 namespace {
@@ -85,6 +86,32 @@ TEST(FormDesign, EveryControlOnceAndInsideTheWindow) {
   EXPECT_EQ(Design(quiz::TControl::Panel3).left, 152);  // leftmost, red
   EXPECT_EQ(Design(quiz::TControl::Panel3).colour.red, 255);
   EXPECT_EQ(Design(quiz::TControl::Button2).text, "Stop");
+}
+
+TEST(FocusMemory, FirstStopThenWhatHadItUnlessItWasHidden) {
+  using quiz::TControl;
+  std::set<TControl> shown{TControl::Panel1, TControl::Button2};
+  const auto canTake = [&shown](TControl control) { return shown.count(control) > 0; };
+  TFocusMemory focus;
+  // The first activation: the first visible tab stop, "Stop".
+  EXPECT_EQ(focus.Activated(canTake), TControl::Button2);
+  // Back to the edit that had it.
+  shown = {TControl::Edit1, TControl::Button1, TControl::Button2, TControl::Button3};
+  focus.Deactivated(TControl::Edit1);
+  EXPECT_EQ(focus.Activated(canTake), TControl::Edit1);
+  // Hidden while it has the focus: the form takes it, and keeps it later.
+  EXPECT_TRUE(focus.Hidden(TControl::Edit1, true));
+  shown.erase(TControl::Edit1);
+  EXPECT_EQ(focus.Activated(canTake), std::nullopt);
+  // Hidden while another has it: nothing moves.
+  focus.Deactivated(TControl::Button3);
+  EXPECT_FALSE(focus.Hidden(TControl::Button1, false));
+  EXPECT_EQ(focus.Activated(canTake), TControl::Button3);
+  // Hidden while the window was inactive: forgotten, even once it shows
+  // again.
+  focus.Deactivated(TControl::Button3);
+  EXPECT_FALSE(focus.Hidden(TControl::Button3, false));
+  EXPECT_EQ(focus.Activated(canTake), std::nullopt);
 }
 
 }  // namespace

@@ -131,10 +131,9 @@ QWidget* TForm1::Control(TControl control) const {
 
 void TForm1::SetVisible(TControl control, bool visible) {
   QWidget* widget = Control(control);
-  // A hidden control leaves no control with the focus, now or when the
-  // window is active again: the bare canvas holds it, where Qt would pass
-  // it on to the next control.
-  if (!visible && (widget->hasFocus() || focusWidget() == widget)) {
+  // The bare canvas stands for the form; Qt keeps the focus to give back
+  // at the next activation as the focus widget.
+  if (!visible && focus_.Hidden(control, widget->hasFocus() || focusWidget() == widget)) {
     canvas_->setFocus(Qt::OtherFocusReason);
   }
   widget->setVisible(visible);

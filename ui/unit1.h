@@ -9,6 +9,7 @@
 #include <string>
 
 #include "form/design.h"
+#include "form/focus.h"
 #include "quiz/quiz_flow.h"
 #include "quiz/window_ops.h"
 #include "ui/tlabel.h"
@@ -75,6 +76,7 @@ class TForm1 : public QScrollArea, public quiz::TWindowOps {
 
   QWidget* canvas_;
   std::array<QWidget*, form::kControlCount> controls_{};  // by TControl
+  form::TFocusMemory focus_;  // the hiding rule; Qt gives the focus back itself
   QString title_;
   TFailureReport report_;
   quiz::TQuiz quiz_;

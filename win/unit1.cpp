@@ -1,6 +1,7 @@
 #include "win/unit1.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "form/design.h"
@@ -158,12 +159,7 @@ void TForm1::Run(void (quiz::TQuiz::*operation)()) {
 
 void TForm1::SetVisible(TControl control, bool visible) {
   HWND hwnd = Control(control);
-  if (!visible) {
-    // A hidden control leaves no control with the focus, now or when the
-    // window is active again.
-    if (::GetFocus() == hwnd) ::SetFocus(hwnd_);
-    if (focus_ == hwnd) focus_ = nullptr;
-  }
+  if (!visible && focus_.Hidden(control, ::GetFocus() == hwnd)) ::SetFocus(hwnd_);
   ::ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE);
   UpdateScrollRange();
 }
@@ -215,29 +211,21 @@ void TForm1::Command(int id) {
 void TForm1::Activate(bool active) {
   if (!active) {
     HWND focus = ::GetFocus();
+    std::optional<TControl> focused;
     if (focus != nullptr && ::IsChild(hwnd_, focus)) {
       // The edit's focus may sit on a child of it; keep the control.
       while (::GetParent(focus) != hwnd_) focus = ::GetParent(focus);
-      focus_ = focus;
+      const auto found = std::find(controls_.begin(), controls_.end(), focus);
+      if (found != controls_.end()) focused = static_cast<TControl>(found - controls_.begin());
     }
+    focus_.Deactivated(focused);
     return;
   }
-  if (!activated_) {
-    // The first time: the first visible tab stop, which is "Stop" at start.
-    activated_ = true;
-    for (const form::TControlDesign& design : form::kControls) {
-      HWND control = Control(design.control);
-      if (design.tabOrder >= 0 && HasVisibleStyle(control) && ::IsWindowEnabled(control)) {
-        focus_ = control;
-        break;
-      }
-    }
-  }
-  if (focus_ != nullptr && HasVisibleStyle(focus_) && ::IsWindowEnabled(focus_)) {
-    ::SetFocus(focus_);
-  } else {
-    ::SetFocus(hwnd_);
-  }
+  const std::optional<TControl> control = focus_.Activated([this](TControl candidate) {
+    HWND hwnd = Control(candidate);
+    return HasVisibleStyle(hwnd) && ::IsWindowEnabled(hwnd) != FALSE;
+  });
+  ::SetFocus(control ? Control(*control) : hwnd_);
 }
 
 void TForm1::Rescale(int dpi, const RECT& suggested) {

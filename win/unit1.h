@@ -6,6 +6,7 @@
 #include <string>
 
 #include "form/design.h"
+#include "form/focus.h"
 #include "quiz/quiz_flow.h"
 #include "quiz/window_ops.h"
 #include "win/handles.h"
@@ -71,8 +72,7 @@ class TForm1 : public quiz::TWindowOps {
   int dpi_ = 96;  // the scale the controls and fonts are made for
   std::wstring title_;
   quiz::TQuiz quiz_;
-  HWND focus_ = nullptr;  // the control to get the focus back on activation
-  bool activated_ = false;
+  form::TFocusMemory focus_;  // the control to get the focus back on activation
   bool updatingScroll_ = false;
   POINT scroll_{0, 0};
 };

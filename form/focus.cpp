@@ -1,0 +1,26 @@
+#include "form/focus.h"
+
+#include "form/design.h"
+
+namespace form {
+
+bool TFocusMemory::Hidden(quiz::TControl control, bool hasFocus) {
+  if (remembered_ == control) remembered_.reset();
+  return hasFocus;
+}
+
+std::optional<quiz::TControl> TFocusMemory::Activated(const TCanTakeFocus& canTakeFocus) {
+  if (!activated_) {
+    activated_ = true;
+    for (const TControlDesign& design : kControls) {
+      if (design.tabOrder >= 0 && canTakeFocus(design.control)) {
+        remembered_ = design.control;
+        break;
+      }
+    }
+  }
+  if (remembered_ && canTakeFocus(*remembered_)) return remembered_;
+  return std::nullopt;
+}
+
+}  // namespace form

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "quiz/window_ops.h"
+
+namespace form {
+
+// Where the keyboard focus goes, for both windows: at the first activation
+// to the first visible tab stop ("Stop" at start); when the window is
+// active again back to the control that had it, if that can still take
+// it. A control that is hidden gives the focus up to the form itself, now
+// and at the next activation, so that no control has it and Enter and Esc
+// reach nothing, where the toolkits would pass it on to the next control.
+class TFocusMemory {
+ public:
+  using TCanTakeFocus = std::function<bool(quiz::TControl)>;
+
+  // The window lost activation while `control` had the focus (none: the
+  // form itself had it).
+  void Deactivated(std::optional<quiz::TControl> control) { remembered_ = control; }
+  // `control` is being hidden; true when the form must take the focus
+  // from it now, because it has it.
+  bool Hidden(quiz::TControl control, bool hasFocus);
+  // The control to give the focus to as the window is activated; none when
+  // the form itself keeps it.
+  std::optional<quiz::TControl> Activated(const TCanTakeFocus& canTakeFocus);
+
+ private:
+  std::optional<quiz::TControl> remembered_;
+  bool activated_ = false;
+};
+
+}  // namespace form
