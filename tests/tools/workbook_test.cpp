@@ -29,7 +29,8 @@ using tools::workbook::TKind;
 using tools::workbook::WriteZip;
 
 // Saved by LibreOffice Calc from werkmap.fods (soffice --headless
-// --convert-to xlsx, ods, and csv with ";" in UTF-8).
+// --convert-to xlsx, ods, and csv with ";" in UTF-8), and from this
+// program's own exports (export-opnieuw-bewaard.*).
 const fs::path kWorkbooks = fs::path(QUIZ_SOURCE_DIR) / "tests/fixtures/workbook";
 
 std::vector<std::string> Problems(const TCsvImport& import) {
@@ -263,6 +264,16 @@ TEST(WorkbookExport, EveryCellIsTextAndComesBackByteForByte) {
     EXPECT_EQ(again.files.vragen, ReadFile(dir.Path("vragen.txt")));
     EXPECT_EQ(again.files.antwoorden, ReadFile(dir.Path("antwoorden.txt")));
     EXPECT_EQ(again.files.sleutel, ReadFile(dir.Path("antwoordsleutel.txt")));
+  }
+  // Exports of these records opened in LibreOffice Calc and saved again,
+  // the .xlsx as .ods and the .ods as .xlsx: every cell stayed text.
+  for (const char* name : {"export-opnieuw-bewaard.ods", "export-opnieuw-bewaard.xlsx"}) {
+    SCOPED_TRACE(name);
+    const TCsvImport resaved = ImportWorkbook(ReadFile(kWorkbooks / name), "");
+    EXPECT_EQ(Problems(resaved), std::vector<std::string>{});
+    EXPECT_EQ(resaved.files.vragen, ReadFile(dir.Path("vragen.txt")));
+    EXPECT_EQ(resaved.files.antwoorden, ReadFile(dir.Path("antwoorden.txt")));
+    EXPECT_EQ(resaved.files.sleutel, ReadFile(dir.Path("antwoordsleutel.txt")));
   }
 
   // A control character: .xlsx spells it out and the import names it, as
