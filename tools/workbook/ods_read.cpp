@@ -1,6 +1,7 @@
 // An OpenDocument spreadsheet (.ods): every sheet is a table in
 // content.xml; repeated rows and cells are counted, never spelled out.
 #include <algorithm>
+#include <cstdint>
 
 #include "tools/common/text.h"
 #include "tools/workbook/refusals.h"

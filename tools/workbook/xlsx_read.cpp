@@ -1,6 +1,7 @@
 // An Office Open XML workbook (.xlsx): the package's relationships lead
 // to the workbook, its sheets, shared strings and styles.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <map>
 #include <optional>
