@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "imported.h"
-#include "tools/quiz_csv/category_csv.h"
+#include "tools/sheets/category_csv.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const tools::TCsvImport first = tools::ImportCsv({reinterpret_cast<const char*>(data), size});

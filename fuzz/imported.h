@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "quiz/question_bank.h"
-#include "tools/quiz_csv/category_csv.h"
+#include "tools/sheets/category_csv.h"
 
 namespace quiz::fuzz {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "imported.h"
-#include "tools/quiz_csv/category_workbook.h"
+#include "tools/sheets/category_workbook.h"
 #include "tools/workbook/workbook_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -19,4 +19,16 @@ EInOutError OtherIoError(int systemError) {
   return EInOutError(systemError, "I/O error " + std::to_string(systemError));
 }
 
+EInOutError GameFailure(const platform::ESystemError& failure) {
+  switch (failure.Kind()) {
+    case platform::TErrorKind::NotFound: return EInOutError(kFileNotFound);
+    case platform::TErrorKind::FolderNotFound: return EInOutError(kInvalidFilename);
+    case platform::TErrorKind::TooManyOpen: return EInOutError(kTooManyOpenFiles);
+    case platform::TErrorKind::AccessDenied: return EInOutError(kFileAccessDenied);
+    default: return OtherIoError(failure.Number());
+  }
+}
+
+EInOutError FileTooLarge() { return OtherIoError(platform::FileTooLargeNumber()); }
+
 }  // namespace quiz

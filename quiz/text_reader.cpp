@@ -1,5 +1,6 @@
 #include "quiz/text_reader.h"
 
+#include "platform/paths.h"
 #include "quiz/io_error.h"
 
 #ifdef __SSE2__
@@ -48,12 +49,31 @@ const char* FindLineSpecial(const char* begin, const char* end) {
   return end;
 }
 
+// The file layer's failures as the game reports them.
+template <typename TCall>
+auto AsGameFailure(TCall call) {
+  try {
+    return call();
+  } catch (const platform::ESystemError& failure) {
+    throw GameFailure(failure);
+  }
+}
+
+std::unique_ptr<platform::TReadFile> OpenFile(const std::string& path) {
+  return AsGameFailure(
+      [&] { return std::make_unique<platform::TReadFile>(platform::PathOf(path)); });
+}
+
+std::size_t ReadSome(platform::TReadFile& file, char* buffer, std::size_t size) {
+  return AsGameFailure([&] { return file.Read(buffer, size); });
+}
+
 }  // namespace
 
 TTextReader::TTextReader(std::string path) : path_(std::move(path)) {}
 
 void TTextReader::Open() {
-  file_ = std::make_unique<TFile>(path_);
+  file_ = OpenFile(path_);
   // A small file needs no large buffer; the buffer is not cleared, only
   // ever filled by reads.
   const std::size_t size = file_->SizeHint();
@@ -64,7 +84,7 @@ void TTextReader::Open() {
 int TTextReader::Peek() {
   if (ended_) return -1;
   if (pos_ == end_) {
-    const std::size_t got = file_->Read(buffer_.get(), capacity_);
+    const std::size_t got = ReadSome(*file_, buffer_.get(), capacity_);
     total_ += got;
     if (total_ > kMaxFileBytes) throw FileTooLarge();
     pos_ = 0;
@@ -123,19 +143,7 @@ void TTextReader::SkipLine() {
 }
 
 std::string ReadFileBytes(const std::string& path) {
-  TFile file(path);
-  std::string bytes;
-  std::size_t size = 0;
-  bytes.resize(std::clamp<std::size_t>(file.SizeHint() + 1, 1, kBufferSize));
-  for (;;) {
-    if (size == bytes.size()) bytes.resize(std::min(bytes.size() * 2, kMaxFileBytes + 1));
-    const std::size_t got = file.Read(bytes.data() + size, bytes.size() - size);
-    size += got;
-    if (size > kMaxFileBytes) throw FileTooLarge();
-    if (got == 0) break;
-  }
-  bytes.resize(size);
-  return bytes;
+  return AsGameFailure([&] { return platform::ReadAll(platform::PathOf(path), kMaxFileBytes); });
 }
 
 }  // namespace quiz

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "quiz/file.h"
+#include "platform/read_file.h"
 
 namespace quiz {
 
@@ -46,7 +46,7 @@ class TTextReader {
   std::size_t AppendLine(std::string& out, std::size_t limit);
 
   std::string path_;
-  std::unique_ptr<TFile> file_;
+  std::unique_ptr<platform::TReadFile> file_;
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;
   std::size_t pos_ = 0;

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "category_dir.h"
 #include "quiz/categories.h"
 #include "quiz/load_category.h"
 #include "tool_run.h"
-#include "tools/quiz_csv/category_csv.h"
-#include "tools/quiz_csv/cli.h"
+#include "tools/sheets/category_csv.h"
+#include "tools/sheets/cli.h"
 
 namespace quiz::test {
 namespace {
@@ -39,22 +40,36 @@ TEST(QuizImport, WritesTheCategoryAndSaysWhereAndHowMany) {
   const TRun run = Tool(tools::RunQuizImport, {"--map", scratch.dir.Folder(), "Biologie", csv});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
+  // What was there is kept as one backup, with the command that puts it back.
+  const auto backups = Names(fs::path(scratch.dir.Folder()) / "reservekopie");
+  ASSERT_EQ(backups.size(), 1u);
+  const fs::path backup = fs::path(scratch.dir.Folder()) / "reservekopie" / *backups.begin();
   EXPECT_EQ(run.out,
             "CSV-regel 2: sleutel \"B\" gelezen als \"b\"\n"
-            "bewaard als " +
-                scratch.dir.Path("vragen.txt.bak") +
+            "Biologie: 2 vragen geschreven in " +
+                scratch.dir.Folder() +
                 "\n"
-                "bewaard als " +
-                scratch.dir.Path("antwoorden.txt.bak") +
-                "\n"
-                "bewaard als " +
-                scratch.dir.Path("antwoordsleutel.txt.bak") +
-                "\n"
-                "Biologie: 2 vragen geschreven in " +
-                scratch.dir.Folder() + "\n");
+                "de vorige versie is bewaard in " +
+                backup.string() + "; \"quiz-import --terug --map " + scratch.dir.Folder() +
+                " biologie\" zet het terug\n");
   EXPECT_EQ(ReadFile(scratch.dir.Path("vragen.txt")), "nieuw\r\ntwee\r\n");
   EXPECT_EQ(ReadFile(scratch.dir.Path("antwoordsleutel.txt")), "b\r\nc\r\n");
-  EXPECT_EQ(ReadFile(scratch.dir.Path("vragen.txt.bak")), "oud\r\n");
+  EXPECT_EQ(ReadFile(backup / "vragen.txt"), "oud\r\n");
+
+  // That command puts it back, and keeps what it replaces in its turn.
+  const TRun back =
+      Tool(tools::RunQuizImport, {"--terug", "--map", scratch.dir.Folder(), "biologie"});
+  EXPECT_EQ(back.status, 0) << back.err;
+  EXPECT_EQ(ReadFile(scratch.dir.Path("vragen.txt")), "oud\r\n");
+  const auto after = Names(fs::path(scratch.dir.Folder()) / "reservekopie");
+  ASSERT_EQ(after.size(), 1u);
+  const fs::path kept = fs::path(scratch.dir.Folder()) / "reservekopie" / *after.begin();
+  EXPECT_EQ(ReadFile(kept / "vragen.txt"), "nieuw\r\ntwee\r\n");
+  EXPECT_EQ(back.out, "Biologie: de versie van " + backup.filename().string().substr(0, 19) +
+                          " staat er weer (1 vraag) in " + scratch.dir.Folder() +
+                          "\nwat er stond is bewaard in " + kept.string() +
+                          "; \"quiz-import --terug --map " + scratch.dir.Folder() +
+                          " biologie\" zet het terug\n");
 }
 
 TEST(QuizImport, RefusesAndWritesNothing) {
@@ -184,6 +199,103 @@ TEST(QuizExport, NeverOverwritesACategoryFileAndReportsFailures) {
   EXPECT_EQ(ReadFile(kept), "van de leraar");
 }
 
+// A teacher's edited workbook is never replaced unasked, and never lost.
+TEST(QuizExport, ReplacesAFileOnlyWhenAskedAndKeepsTheOldBesideIt) {
+  TScratch scratch;
+  const std::string folder = scratch.dir.Folder();
+  const std::string book = scratch.Beside("toets.xlsx");
+  WriteFile(book, "bewerkt");
+  const auto backupsBeside = [&scratch] {
+    std::vector<std::string> found;
+    for (const std::string& name : Names(fs::path(scratch.dir.Folder()).parent_path())) {
+      if (name.starts_with("toets (reservekopie ")) found.push_back(name);
+    }
+    return found;
+  };
+
+  // Nobody at a terminal: refused, naming the option.
+  const TRun refused = Tool(tools::RunQuizExport, {"--map", folder, "biologie", book});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_TRUE(refused.err.starts_with("quiz-export: " + book +
+                                      " bestaat al; er is niets geschreven. Kies een andere naam, "
+                                      "of geef --vervang om het te vervangen (het oude blijft "
+                                      "dan bewaard als toets (reservekopie "))
+      << refused.err;
+  EXPECT_EQ(ReadFile(book), "bewerkt");
+
+  // Asked at a terminal: "no" keeps it, "yes" replaces it and keeps the old.
+  const auto asked = [&](const std::string& answer) {
+    std::istringstream terminal(answer);
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status =
+        tools::RunQuizExport({"--map", folder, "biologie", book}, out, err, &terminal);
+    return TRun{status, out.str(), err.str()};
+  };
+  const TRun no = asked("2\n");
+  EXPECT_EQ(no.status, 2);
+  EXPECT_TRUE(no.out.starts_with(book + " bestaat al. Vervangen? Het oude blijft dan bewaard als "
+                                        "toets (reservekopie "))
+      << no.out;
+  EXPECT_TRUE(no.out.ends_with(").xlsx.\n  1 ja\n  2 nee\nNummer: Er is niets geschreven.\n"))
+      << no.out;
+  EXPECT_EQ(ReadFile(book), "bewerkt");
+  EXPECT_TRUE(backupsBeside().empty());
+
+  const TRun yes = asked("1\n");
+  EXPECT_EQ(yes.status, 0) << yes.err;
+  ASSERT_EQ(backupsBeside().size(), 1u);
+  const std::string kept = scratch.Beside(backupsBeside().front());
+  EXPECT_EQ(ReadFile(kept), "bewerkt");
+  EXPECT_TRUE(yes.out.ends_with("Biologie: 1 vraag geschreven in " + book +
+                                "\nhet oude bestand is bewaard als " + kept + "\n"))
+      << yes.out;
+  EXPECT_TRUE(ReadFile(book).starts_with("PK"));
+
+  // --vervang asks nothing, and keeps the old one as well.
+  const TRun replaced =
+      Tool(tools::RunQuizExport, {"--vervang", "--map", folder, "biologie", book});
+  EXPECT_EQ(replaced.status, 0) << replaced.err;
+  EXPECT_EQ(backupsBeside().size(), 2u);
+}
+
+TEST(QuizExport, RefusesTheToolsOwnNamesAndFolders) {
+  TScratch scratch;
+  const std::string folder = scratch.dir.Folder();
+  fs::create_directory(fs::path(folder) / "reservekopie");
+  const struct {
+    const char* name;
+    std::string target;
+    std::string why;
+  } cases[] = {
+      {"the lock", scratch.dir.Path(".quiz-import.slot"),
+       " heeft een naam die de tools zelf gebruiken in een map met categorieën; kies een andere "
+       "naam"},
+      {"the record", scratch.dir.Path(".quiz-import.journaal"),
+       " heeft een naam die de tools zelf gebruiken in een map met categorieën; kies een andere "
+       "naam"},
+      {"a staged file", scratch.dir.Path("vragen.txt.0123456789abcdef.nieuw"),
+       " heeft een naam die de tools zelf gebruiken in een map met categorieën; kies een andere "
+       "naam"},
+      {"a folder", scratch.Beside(""), " is een map; geef de naam van een bestand"},
+      {"a name ending in a slash", scratch.Beside("uit/"),
+       " is een map; geef de naam van een bestand"},
+      {"the backups", scratch.dir.Path("reservekopie/toets.csv"),
+       " ligt bij de reservekopieën van de categorieën; kies een andere plek"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const TRun run = Tool(tools::RunQuizExport, {"--map", folder, "biologie", test.target});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "quiz-export: " + test.target + test.why + ". Er is niets geschreven\n");
+  }
+  EXPECT_EQ(Names(folder), (std::set<std::string>{"vragen.txt", "antwoorden.txt",
+                                                  "antwoordsleutel.txt", "reservekopie"}));
+  // A later import is not blocked by anything an export did.
+  const std::string csv = scratch.Csv("vraag;a;b;c;sleutel\nv;x;y;z;a\n");
+  EXPECT_EQ(Tool(tools::RunQuizImport, {"--map", folder, "biologie", csv}).status, 0);
+}
+
 TEST(QuizCsv, BundledCategoriesSurviveExportAndImportByteForByte) {
   for (const std::string name : {"uit.csv", "uit.xlsx", "uit.ods"}) {
     for (const TCategory& category : kCategories) {
@@ -212,7 +324,7 @@ TEST(ToolArguments, HelpThatCannotBeWrittenFails) {
     std::ostringstream out;
     out.setstate(std::ios::badbit);  // as on a full disk
     std::ostringstream err;
-    EXPECT_EQ(tool({"--help"}, out, err), 2);
+    EXPECT_EQ(tool({"--help"}, out, err, nullptr), 2);
     EXPECT_TRUE(err.str().ends_with(": de hulptekst kan niet geschreven worden\n")) << err.str();
   }
 }

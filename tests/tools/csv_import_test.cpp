@@ -7,7 +7,7 @@
 
 #include "category_dir.h"
 #include "tool_run.h"
-#include "tools/quiz_csv/category_csv.h"
+#include "tools/sheets/category_csv.h"
 
 namespace quiz::test {
 namespace {

@@ -9,8 +9,8 @@
 #include "category_dir.h"
 #include "tool_run.h"
 #include "tools/quiz_check/cli.h"
-#include "tools/quiz_csv/category_workbook.h"
-#include "tools/quiz_csv/cli.h"
+#include "tools/sheets/category_workbook.h"
+#include "tools/sheets/cli.h"
 
 namespace quiz::test {
 namespace {
@@ -87,9 +87,23 @@ TEST(ExportOnItsOwn, WritesTheChosenCategoryBesideTheFolderAndAsksBeforeReplacin
   WriteFile(csv, "bewerkt");
   const TRun kept = OnItsOwn(tools::RunQuizExportOnItsOwn, {}, dir.Folder(), "1\n2\n");
   EXPECT_EQ(kept.status, 2);
-  EXPECT_EQ(kept.out, question + csv + " bestaat al. Vervangen?\n  1 ja\n  2 nee\nNummer: " +
-                          "Er is niets geschreven.\n");
+  EXPECT_TRUE(kept.out.starts_with(question + csv +
+                                   " bestaat al. Vervangen? Het oude blijft dan bewaard als "
+                                   "biologie (reservekopie "))
+      << kept.out;
+  EXPECT_TRUE(kept.out.ends_with("\n  1 ja\n  2 nee\nNummer: Er is niets geschreven.\n"));
   EXPECT_EQ(ReadFile(csv), "bewerkt");
+  // Replaced when the teacher says so, the edited workbook kept beside it.
+  const TRun replaced = OnItsOwn(tools::RunQuizExportOnItsOwn, {}, dir.Folder(), "1\n1\n");
+  EXPECT_EQ(replaced.status, 0) << replaced.err;
+  std::size_t kept_beside = 0;
+  for (const std::string& name : Names(fs::path(csv).parent_path())) {
+    if (name.starts_with("biologie (reservekopie ")) {
+      ++kept_beside;
+      EXPECT_EQ(ReadFile(fs::path(csv).parent_path() / name), "bewerkt");
+    }
+  }
+  EXPECT_EQ(kept_beside, 1u);
 }
 
 TEST(CheckOnItsOwn, ChecksTheFolderBesideItOrTheOneDropped) {

@@ -11,7 +11,8 @@
 #include "tool_run.h"
 #include "tools/quiz_check/author_checks.h"
 #include "tools/quiz_check/cli.h"
-#include "tools/quiz_csv/category_write.h"
+#include "tools/store/category_store.h"
+#include "tools/store/journal.h"
 
 namespace quiz::test {
 namespace {
@@ -122,8 +123,8 @@ TEST(QuizCheckStatus, ReportsAnImportStoppedHalfwayAndChangesNothing) {
   WriteCleanCategories(dir);
   const std::string journal =
       "quiz-import journaal 1\nvooruit\nvragen.txt.0123456789abcdef.nieuw\tvragen.txt\t\n";
-  dir.Write(tools::TCategoryFolder::kJournal, journal);
-  const std::string unfinished = *tools::UnfinishedImport(dir.Folder());
+  dir.Write(tools::store::kJournalName, journal);
+  const std::string unfinished = *tools::store::UnfinishedImport(dir.Folder());
   const TRun run = Tool(quiz_check::RunQuizCheck, {dir.Folder()});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "Let op: " + unfinished +
@@ -131,7 +132,7 @@ TEST(QuizCheckStatus, ReportsAnImportStoppedHalfwayAndChangesNothing) {
                          "vragen\n");
   const TRun json = Tool(quiz_check::RunQuizCheck, {"--json", dir.Folder()});
   EXPECT_EQ(nlohmann::json::parse(json.out)["unfinishedImport"], unfinished);
-  EXPECT_EQ(ReadFile(dir.Path(tools::TCategoryFolder::kJournal)), journal);
+  EXPECT_EQ(ReadFile(dir.Path(tools::store::kJournalName)), journal);
 }
 
 TEST(QuizCheckBounds, FieldsAreCutWhereALabelStopsAndNothingSteersTheTerminal) {

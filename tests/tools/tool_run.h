@@ -41,7 +41,7 @@ template <typename Program>
 TRun Tool(Program tool, const std::vector<std::string>& arguments) {
   std::ostringstream out;
   std::ostringstream err;
-  const int status = tool(arguments, out, err);
+  const int status = tool(arguments, out, err, nullptr);
   return {status, out.str(), err.str()};
 }
 

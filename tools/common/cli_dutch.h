@@ -38,14 +38,13 @@ const quiz::TCategory* FindCategory(const std::string& name, std::string_view to
 
 }  // namespace tools
 
-#include <filesystem>
+#include "platform/paths.h"
 
 namespace tools {
 
-// A path given on the command line, in UTF-8 (on Windows too).
-std::filesystem::path PathOf(const std::string& utf8);
-
-// A path as text for a message, in UTF-8 (on Windows too).
-std::string TextOf(const std::filesystem::path& path);
+// Paths given on the command line, and shown in messages, are UTF-8 on
+// every system.
+using platform::PathOf;
+using platform::TextOf;
 
 }  // namespace tools

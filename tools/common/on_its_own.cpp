@@ -2,40 +2,7 @@
 
 #include <string>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace tools {
-
-bool StartedOnItsOwn() {
-#ifdef _WIN32
-  DWORD processes[2];
-  return ::GetConsoleProcessList(processes, 2) == 1;
-#else
-  return false;
-#endif
-}
-
-std::filesystem::path ProgramFolder() {
-#ifdef _WIN32
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length =
-        ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return std::filesystem::current_path();
-    if (length < path.size()) {
-      path.resize(length);
-      return std::filesystem::path(path).parent_path();
-    }
-    path.resize(path.size() * 2);
-  }
-#else
-  std::error_code error;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::current_path() : self.parent_path();
-#endif
-}
 
 std::optional<int> AskNumber(std::istream& in, std::ostream& out, std::string_view question,
                              int count) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -10,13 +9,6 @@
 // Windows users start programs: it has a console window of its own, which
 // closes the moment the tool ends.
 namespace tools {
-
-// True when the tool's console belongs to it alone (Windows); a tool started
-// from a command prompt, or anywhere on Linux, shares its caller's.
-bool StartedOnItsOwn();
-
-// The folder the running program lies in.
-std::filesystem::path ProgramFolder();
 
 // Asks `question` on `out` until `in` gives a whole number from 1 to
 // `count`; nothing when the input ends first.

@@ -7,7 +7,7 @@
 #include "tools/common/cli_dutch.h"
 #include "tools/quiz_check/category_check.h"
 #include "tools/quiz_check/report.h"
-#include "tools/quiz_csv/category_write.h"
+#include "tools/store/category_store.h"
 
 namespace quiz_check {
 
@@ -17,7 +17,8 @@ constexpr int kUsageError = 2;
 
 }  // namespace
 
-int RunQuizCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunQuizCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                 std::istream*) {
   CLI::App app(
       "Controleert de drie categorieën van de quiz in MAP: hoeveel vragen de game "
       "laadt, en wat er waarschijnlijk mis is, met bestand en regel.",
@@ -53,7 +54,7 @@ int RunQuizCheck(const std::vector<std::string>& arguments, std::ostream& out, s
       checks.push_back(CheckCategory(category, folder));
     }
     // An import stopped halfway may have left a category mixed.
-    const auto unfinished = tools::UnfinishedImport(tools::PathOf(folder));
+    const auto unfinished = tools::store::UnfinishedImport(tools::PathOf(folder));
     report = json ? JsonReport(folder, checks, unfinished) : TextReport(checks, unfinished);
     status = std::max(ExitStatus(checks), unfinished ? 1 : 0);
   }

@@ -11,7 +11,8 @@ namespace quiz_check {
 // its report to `out` and complaints to `err`. Returns the exit status:
 // 0 clean, 1 warnings, 2 a category cannot be loaded, the arguments are
 // wrong or the report cannot be written.
-int RunQuizCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunQuizCheck(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                 std::istream* terminal = nullptr);
 
 // The same started on its own (a double-click, or a folder dropped onto
 // it): checks the folder dropped, or `folder`, the categories' folder

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace platform {
+
+// The wall clock where the user is, to the second.
+struct TLocalTime {
+  int year = 0;
+  int month = 0;  // 1 to 12
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+TLocalTime LocalNow();
+
+}  // namespace platform

@@ -1,0 +1,397 @@
+// A category's three files are replaced as one, what they replaced is kept
+// as one backup that can be put back, and a record left by a stopped run
+// is finished or refused, never turned against the folder.
+#include "tools/store/category_store.h"
+
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/folder_lock.h"
+#include "store_fixture.h"
+#include "tools/sheets/cli.h"
+#include "tools/store/journal.h"
+
+namespace quiz::test {
+namespace {
+
+namespace fs = std::filesystem;
+using tools::store::EStoreError;
+using tools::store::TCategoryStore;
+using tools::store::TLeft;
+
+std::string Refusal(const std::string& folder) {
+  try {
+    TCategoryStore store(folder);
+    store.Write(kBiologie, kNew);
+  } catch (const EStoreError& error) {
+    EXPECT_EQ(error.Left(), TLeft::Unchanged);
+    return error.what();
+  }
+  return "no refusal";
+}
+
+TEST(CategoryStore, ReplacesAllThreeAndKeepsTheOldAsOneBackup) {
+  TStoreFolder folder;
+  {
+    TCategoryStore store(folder.Folder());
+    EXPECT_TRUE(store.Recovered().empty());
+    const auto backup = store.Write(kBiologie, kNew);
+    ASSERT_TRUE(backup.has_value());
+    EXPECT_TRUE(tools::store::IsBackupName(backup->name, "Biologie")) << backup->name;
+    EXPECT_EQ(backup->folder, fs::path(folder.Folder()) / "reservekopie" / backup->name);
+    EXPECT_EQ(ReadFile(backup->folder / "vragen.txt"), kOld.vragen);
+    EXPECT_EQ(ReadFile(backup->folder / "antwoordsleutel.txt"), kOld.sleutel);
+  }
+  EXPECT_EQ(folder.Version(), TVersion::New);
+  EXPECT_EQ(folder.Contents(), ContentsWhenNew());
+
+  // A second replacement in the same second gets a second backup, listed
+  // first.
+  TCategoryStore store(folder.Folder());
+  const auto second = store.Write(kBiologie, kOld);
+  ASSERT_TRUE(second.has_value());
+  const auto backups = store.Backups(kBiologie);
+  ASSERT_EQ(backups.size(), 2u);
+  EXPECT_EQ(backups[0].name, second->name);
+  EXPECT_EQ(ReadFile(backups[0].folder / "vragen.txt"), kNew.vragen);
+  EXPECT_EQ(ReadFile(backups[1].folder / "vragen.txt"), kOld.vragen);
+  EXPECT_TRUE(store.Backups(kCategories[1]).empty());
+  EXPECT_TRUE(folder.OutsideUntouched());
+}
+
+TEST(CategoryStore, AFirstReplacementKeepsNoBackup) {
+  TStoreFolder folder(false);
+  EXPECT_EQ(TCategoryStore(folder.Folder()).Write(kBiologie, kNew), std::nullopt);
+  EXPECT_EQ(folder.Version(), TVersion::New);
+  EXPECT_EQ(folder.Contents(), ContentsWhenNew(false));
+}
+
+TEST(CategoryStore, PutsABackupBackAndKeepsWhatItReplaces) {
+  TStoreFolder folder;
+  auto store = std::make_unique<TCategoryStore>(folder.Folder());
+  const auto before = store->Write(kBiologie, kNew);
+  ASSERT_TRUE(before.has_value());
+  const auto made = store->Restore(kBiologie, *before);
+  EXPECT_EQ(folder.Version(), TVersion::Old);
+  // The backup put back is gone; what was replaced is the one backup now.
+  ASSERT_TRUE(made.has_value());
+  const auto backups = store->Backups(kBiologie);
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(backups[0].name, made->name);
+  EXPECT_EQ(ReadFile(backups[0].folder / "vragen.txt"), kNew.vragen);
+  // And once more: back and forth, nothing lost.
+  store->Restore(kBiologie, backups[0]);
+  store.reset();
+  EXPECT_EQ(folder.Version(), TVersion::New);
+  EXPECT_EQ(folder.Contents(), ContentsWhenNew());
+}
+
+TEST(CategoryStore, KeepsTheTenNewestBackups) {
+  TStoreFolder folder;
+  TCategoryStore store(folder.Folder());
+  const fs::path backups = fs::path(folder.Folder()) / "reservekopie";
+  fs::create_directory(backups);
+  // Twelve from earlier days, one with a note of the teacher's in it.
+  for (int day = 1; day <= 12; ++day) {
+    const std::string name = tools::store::BackupName(
+        "2026-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + " 08.00.00",
+        "Biologie");
+    fs::create_directory(backups / name);
+    for (std::string_view file : {"vragen.txt", "antwoorden.txt", "antwoordsleutel.txt"}) {
+      WriteFile(backups / name / file, "dag " + std::to_string(day));
+    }
+  }
+  WriteFile(backups / "2026-01-01 08.00.00 Biologie" / "notitie.txt", "bewaren");
+  store.Write(kBiologie, kNew);
+  const auto kept = store.Backups(kBiologie);
+  ASSERT_EQ(kept.size(), 11u);  // ten, and the one the teacher wrote in
+  EXPECT_EQ(ReadFile(kept[1].folder / "vragen.txt"), "dag 12");
+  EXPECT_EQ(ReadFile(kept[9].folder / "vragen.txt"), "dag 4");
+  EXPECT_EQ(kept[10].name, "2026-01-01 08.00.00 Biologie");
+  EXPECT_EQ(Names(kept[10].folder), std::set<std::string>{"notitie.txt"});
+}
+
+TEST(CategoryStore, ASecondWriterWaitsThenIsRefused) {
+  TStoreFolder folder;
+  platform::TFolderLock held(fs::path(folder.Folder()) / ".quiz-import.slot",
+                             std::chrono::seconds(1));
+  try {
+    TCategoryStore second(folder.Folder(), std::chrono::milliseconds(200));
+    ADD_FAILURE() << "a second writer got in";
+  } catch (const EStoreError& busy) {
+    EXPECT_EQ(std::string(busy.what()), "een ander programma schrijft op dit moment in " +
+                                            folder.Folder() +
+                                            "; probeer het over een paar tellen opnieuw");
+  }
+  EXPECT_EQ(folder.Version(), TVersion::Old);
+}
+
+TEST(CategoryStore, SaysWhatStandsInTheWayOfTheLock) {
+  TStoreFolder folder;
+  const fs::path lock = fs::path(folder.Folder()) / ".quiz-import.slot";
+  fs::create_directory(lock);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Refusal(folder.Folder()),
+            lock.string() +
+                " is geen gewoon bestand, maar de tools gebruiken die naam om de map vast te "
+                "zetten; haal het weg of geef het een andere naam");
+  // At once: nothing waits for a folder to let go.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  fs::remove(lock);
+  // A lock file left behind read-only (by another user's import) still
+  // serves as a lock.
+  WriteFile(lock, "");
+  fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  TCategoryStore(folder.Folder()).Write(kBiologie, kNew);
+  EXPECT_EQ(folder.Version(), TVersion::New);
+}
+
+TEST(CategoryStore, RefusesAReadOnlyFileAndChangesNothing) {
+  TStoreFolder folder;
+  const auto before = folder.Contents();
+  fs::permissions(folder.Path("antwoorden.txt"),
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  EXPECT_EQ(Refusal(folder.Folder()),
+            folder.Path("antwoorden.txt") + " is alleen-lezen; er is niets veranderd");
+  fs::permissions(folder.Path("antwoorden.txt"), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(folder.Version(), TVersion::Old);
+  EXPECT_EQ(folder.Contents(), before);
+}
+
+#ifdef _WIN32
+TEST(CategoryStore, RefusesAFileAnotherProgramHoldsOpen) {
+  TStoreFolder folder;
+  const auto before = folder.Contents();
+  // As an editor holds a file: others may read it, not rename or delete it.
+  const std::wstring path = fs::path(folder.Path("antwoordsleutel.txt")).wstring();
+  HANDLE held = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(Refusal(folder.Folder()),
+            folder.Path("antwoordsleutel.txt") +
+                " is geopend in een ander programma; sluit het daar eerst; er is niets veranderd");
+  ::CloseHandle(held);
+  EXPECT_EQ(folder.Contents(), before);
+}
+#endif
+
+TEST(CategoryStore, NeverMakesTheFolder) {
+  TStoreFolder folder;
+  const fs::path missing = fs::path(folder.Folder()) / "bestandn";
+  EXPECT_EQ(Refusal(missing.string()),
+            "de map " + missing.string() +
+                " bestaat niet; maak haar eerst, of kies een andere met --map");
+  EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST(CategoryStore, TidiesUpWhatARunStoppedBeforeItsRecordLeft) {
+  TStoreFolder folder;
+  const fs::path at = folder.Folder();
+  WriteFile(at / "vragen.txt.0123456789abcdef.nieuw", "half");
+  WriteFile(at / ".quiz-import.0123456789abcdef.journaal", "half");
+  fs::create_directories(at / "reservekopie" / ".0123456789abcdef.nieuw");
+  WriteFile(at / "reservekopie" / ".0123456789abcdef.nieuw" / "vragen.txt", "oud");
+  // Names that only look like the store's stay.
+  WriteFile(at / "vragen.txt.nieuw", "van de leraar");
+  TCategoryStore store(folder.Folder());
+  EXPECT_EQ(store.Recovered(),
+            std::vector<std::string>{"de resten van een onderbroken import in " + folder.Folder() +
+                                     " zijn opgeruimd; de categorie is niet veranderd"});
+  EXPECT_EQ(Names(at),
+            (std::set<std::string>{"vragen.txt", "antwoorden.txt", "antwoordsleutel.txt",
+                                   "reservekopie", "vragen.txt.nieuw", ".quiz-import.slot"}));
+  EXPECT_TRUE(Names(at / "reservekopie").empty());
+  EXPECT_EQ(folder.Version(), TVersion::Old);
+}
+
+// A record planted in the folder, or one that no longer fits what stands
+// there: refused, and the category left as it is.
+struct TPlanted {
+  const char* name;
+  std::string record;
+  std::string prepare;  // "link", "hardlink": what the staged name is
+};
+
+std::string Record(std::string_view direction, const std::string& staged, std::uint64_t size,
+                   std::uint64_t digest, bool predecessor) {
+  tools::store::TJournal journal;
+  journal.forward = direction == "vooruit";
+  if (predecessor) {
+    journal.backupStaging = ".0123456789abcdef.nieuw";
+    journal.backupFinal = "2026-12-15 16.34.40 Biologie";
+  }
+  journal.entries = {
+      {staged, "vragen.txt", size, digest, predecessor},
+      {"antwoorden.txt.0123456789abcdef.nieuw", "antwoorden.txt", 0, 0, predecessor},
+      {"antwoordsleutel.txt.0123456789abcdef.nieuw", "antwoordsleutel.txt", 0, 0, predecessor}};
+  return tools::store::Serialise(journal);
+}
+
+TEST(CategoryStore, APlantedRecordNeverRemovesOrLinksACategoryFile) {
+  const std::string staged = "vragen.txt.0123456789abcdef.nieuw";
+  const std::string secret = "geheim\r\n";
+  for (const bool forward : {true, false}) {
+    SCOPED_TRACE(forward ? "vooruit" : "terug");
+    // Backward with no such staged file and no predecessor: the category
+    // file is not the record's new file, so it stays.
+    TStoreFolder folder;
+    WriteFile(fs::path(folder.Folder()) / ".quiz-import.journaal",
+              Record(forward ? "vooruit" : "terug", staged, 6, 0x1234, false));
+    try {
+      TCategoryStore store(folder.Folder());
+    } catch (const EStoreError& error) {
+      EXPECT_EQ(error.Left(), TLeft::Unchanged) << error.what();
+    }
+    EXPECT_EQ(folder.Version(), TVersion::Old);
+    EXPECT_EQ(ReadFile(folder.Path("vragen.txt")), kOld.vragen);
+  }
+#ifndef _WIN32
+  // Forward through a link, or a second name, to a file outside.
+  for (const std::string how : {"link", "hardlink"}) {
+    SCOPED_TRACE(how);
+    TStoreFolder folder;
+    const fs::path outside = folder.Root() / "geheim.txt";
+    WriteFile(outside, secret);
+    if (how == "link") {
+      fs::create_symlink(outside, folder.Path(staged));
+    } else {
+      fs::create_hard_link(outside, folder.Path(staged));
+    }
+    WriteFile(fs::path(folder.Folder()) / ".quiz-import.journaal",
+              Record("vooruit", staged, secret.size(), tools::store::Digest(secret), false));
+    try {
+      TCategoryStore store(folder.Folder());
+      ADD_FAILURE() << "the planted record was followed";
+    } catch (const EStoreError& error) {
+      EXPECT_EQ(error.Left(), TLeft::Unchanged);
+      EXPECT_EQ(std::string(error.what()),
+                "een onderbroken import in " + folder.Folder() +
+                    " kan nu niet afgemaakt worden: " + folder.Path(staged) +
+                    " is niet het nieuwe bestand dat het verslag noemt. Er is niets veranderd: "
+                    "Biologie is nog helemaal de oude. Los dat op en voer dan \"quiz-import "
+                    "--herstel --map " +
+                    folder.Folder() + "\" uit");
+    }
+    EXPECT_FALSE(fs::is_symlink(folder.Path("vragen.txt")));
+    EXPECT_EQ(ReadFile(folder.Path("vragen.txt")), kOld.vragen);
+    EXPECT_EQ(ReadFile(outside), secret);
+  }
+  // A record of another user's making is not followed at all.
+  if (::geteuid() == 0) {
+    TStoreFolder folder;
+    const fs::path journal = fs::path(folder.Folder()) / ".quiz-import.journaal";
+    const std::string text = Record("terug", staged, 0, 0, false);
+    WriteFile(journal, text);
+    ASSERT_EQ(::chown(journal.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(Refusal(folder.Folder()),
+              journal.string() +
+                  " is niet te lezen als verslag van een import; er is niets veranderd. Haal het "
+                  "weg als er zeker geen import meer bezig is");
+    EXPECT_EQ(ReadFile(journal), text);
+  }
+#endif
+}
+
+TEST(CategoryStore, ARecordNotOfOurMakingIsLeftAlone) {
+  TStoreFolder folder;
+  const std::string hostile =
+      "quiz-import journaal 2\nvooruit\n-\t-\n../../etc/x.0123456789abcdef.nieuw\tvragen.txt\t1\t"
+      "0000000000000000\t0\n";
+  const fs::path journal = fs::path(folder.Folder()) / ".quiz-import.journaal";
+  WriteFile(journal, hostile);
+  EXPECT_EQ(Refusal(folder.Folder()),
+            journal.string() +
+                " is niet te lezen als verslag van een import; er is niets veranderd. Haal het "
+                "weg als er zeker geen import meer bezig is");
+  EXPECT_EQ(ReadFile(journal), hostile);
+  EXPECT_EQ(folder.Version(), TVersion::Old);
+}
+
+TEST(CategoryStore, ARecoveryThatCannotReplaceEveryFileChangesNothing) {
+  // An import stopped just after its record: the category is still old.
+  const tools::store::TJournal journal{
+      true,
+      {},
+      {},
+      {{"vragen.txt.0123456789abcdef.nieuw", "vragen.txt", kNew.vragen.size(),
+        tools::store::Digest(kNew.vragen), false},
+       {"antwoorden.txt.0123456789abcdef.nieuw", "antwoorden.txt", kNew.antwoorden.size(),
+        tools::store::Digest(kNew.antwoorden), false},
+       {"antwoordsleutel.txt.0123456789abcdef.nieuw", "antwoordsleutel.txt", kNew.sleutel.size(),
+        tools::store::Digest(kNew.sleutel), false}}};
+  TStoreFolder fresh(false);
+  for (const auto& entry : journal.entries) {
+    WriteFile(fresh.Path(entry.staged), entry.target == "vragen.txt"       ? kNew.vragen
+                                        : entry.target == "antwoorden.txt" ? kNew.antwoorden
+                                                                           : kNew.sleutel);
+  }
+  WriteFile(fs::path(fresh.Folder()) / ".quiz-import.journaal", tools::store::Serialise(journal));
+  WriteFile(fresh.Path("antwoorden.txt"), "iets anders");
+  fs::permissions(fresh.Path("antwoorden.txt"),
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const auto before = fresh.Contents();
+  const TRun run = Tool(tools::RunQuizImport, {"--herstel", "--map", fresh.Folder()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "quiz-import: een onderbroken import in " + fresh.Folder() +
+                         " kan nu niet afgemaakt worden: " + fresh.Path("antwoorden.txt") +
+                         " is alleen-lezen. Er is niets veranderd: Biologie is nog helemaal de "
+                         "oude. Los dat op en voer dan \"quiz-import --herstel --map " +
+                         fresh.Folder() + "\" uit\n");
+  EXPECT_EQ(fresh.Contents(), before);
+  // Once the file may be replaced, the same command finishes it.
+  fs::permissions(fresh.Path("antwoorden.txt"), fs::perms::owner_write, fs::perm_options::add);
+  const TRun again = Tool(tools::RunQuizImport, {"--herstel", "--map", fresh.Folder()});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(fresh.Version(), TVersion::New);
+}
+
+TEST(CategoryStore, ImportRecoversFirstAndCheckFindsTheUnfinishedImport) {
+  TStoreFolder folder;
+  const fs::path at = folder.Folder();
+  // A record whose files are all staged: nothing was replaced yet.
+  tools::store::TJournal journal;
+  const std::string names[] = {"vragen.txt", "antwoorden.txt", "antwoordsleutel.txt"};
+  const std::string* bytes[] = {&kNew.vragen, &kNew.antwoorden, &kNew.sleutel};
+  fs::create_directories(at / "reservekopie" / ".0123456789abcdef.nieuw");
+  for (int i = 0; i < 3; ++i) {
+    const std::string staged = names[i] + ".0123456789abcdef.nieuw";
+    WriteFile(at / staged, *bytes[i]);
+    fs::create_hard_link(at / names[i], at / "reservekopie" / ".0123456789abcdef.nieuw" / names[i]);
+    journal.entries.push_back(
+        {staged, names[i], bytes[i]->size(), tools::store::Digest(*bytes[i]), true});
+  }
+  journal.backupStaging = ".0123456789abcdef.nieuw";
+  journal.backupFinal = "2026-12-15 16.34.40 Biologie";
+  WriteFile(at / ".quiz-import.journaal", tools::store::Serialise(journal));
+  EXPECT_EQ(tools::store::UnfinishedImport(at),
+            "een import in " + folder.Folder() +
+                " is onderbroken voordat hij klaar was; de bestanden kunnen nog gemengd zijn. "
+                "\"quiz-import --herstel --map " +
+                folder.Folder() + "\" maakt hem af");
+  const TRun run = Tool(tools::RunQuizImport, {"--herstel", "--map", folder.Folder()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "quiz-import: een onderbroken import in " + folder.Folder() + " is eerst afgemaakt\n");
+  EXPECT_EQ(folder.Version(), TVersion::New);
+  EXPECT_EQ(folder.Contents(), ContentsWhenNew());
+  EXPECT_EQ(ReadFile(at / "reservekopie" / "2026-12-15 16.34.40 Biologie" / "vragen.txt"),
+            kOld.vragen);
+  EXPECT_EQ(tools::store::UnfinishedImport(at), std::nullopt);
+  const TRun again = Tool(tools::RunQuizImport, {"--herstel", "--map", folder.Folder()});
+  EXPECT_EQ(again.out, "quiz-import: er was niets te herstellen in " + folder.Folder() + "\n");
+}
+
+}  // namespace
+}  // namespace quiz::test

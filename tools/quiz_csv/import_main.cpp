@@ -1,5 +1,0 @@
-// quiz-import: a spreadsheet's CSV becomes a category's three files.
-#include "tools/common/tool_main.h"
-#include "tools/quiz_csv/cli.h"
-
-QUIZ_TOOL_MAIN(tools::RunQuizImport, tools::RunQuizImportOnItsOwn)

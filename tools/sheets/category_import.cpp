@@ -1,0 +1,263 @@
+#include "tools/sheets/category_import.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "quiz/answer_rules.h"
+#include "quiz/question_bank.h"
+#include "tools/common/character_names.h"
+#include "tools/common/text.h"
+
+namespace tools {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kColumns{"vraag", "a", "b", "c", "sleutel"};
+constexpr std::size_t kQuestion = 0, kKey = 4;
+constexpr std::string_view kNeeded = "vraag, a, b, c en sleutel";
+// How far below the first row a header row is looked for, to tell a title
+// row above it from a sheet without one.
+constexpr std::size_t kHeaderSearch = 20;
+// A column is named after its header in messages, unless that is longer.
+constexpr std::size_t kShownHeaderName = 40;
+
+std::string TrimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+bool IsEmpty(const TCsvRow& row) {
+  return std::all_of(row.fields.begin(), row.fields.end(), [](const TCsvField& f) {
+    return f.text.empty() && !f.cut && f.refusal.empty();
+  });
+}
+
+}  // namespace
+
+TImporter::TImporter(TCsvImport& result, char separator)
+    : result_(result), separator_(separator), sheet_(separator == 0) {}
+
+std::string TImporter::Line(std::size_t line) const {
+  return (sheet_ ? "rij " : "regel ") + std::to_string(line);
+}
+
+void TImporter::Problem(std::size_t line, std::size_t column, std::string message) {
+  if (result_.problems.size() == kMaxProblems) {
+    ++result_.problemsNotShown;
+    return;
+  }
+  std::string where;
+  if (column != 0) {
+    where = "kolom " + ColumnLetters(column);
+    if (column <= header_.size() && !header_[column - 1].empty() &&
+        header_[column - 1].size() <= kShownHeaderName) {
+      where += " (" + Printable(header_[column - 1]) + ")";
+    }
+  }
+  result_.problems.push_back({line, where, std::move(message)});
+}
+
+bool TImporter::Row(const TCsvRow& row) {
+  switch (state_) {
+    case TState::Header: Header(row); break;
+    case TState::Search: Search(row); break;
+    case TState::Rows:
+      if (!IsEmpty(row)) Question(row);  // sheets often end with empty rows
+      break;
+    case TState::Done: break;
+  }
+  return state_ != TState::Done;
+}
+
+void TImporter::Finish(bool complete) {
+  if (complete && state_ == TState::Header) {
+    Problem(1, 0,
+            std::string(sheet_ ? "het blad is leeg; de eerste rij"
+                               : "het bestand is leeg; de "
+                                 "eerste regel") +
+                " moet de kolommen " + std::string(kNeeded) + " noemen");
+  } else if (complete && state_ == TState::Search) {
+    HeaderMissing();
+  } else if (complete && result_.questions == 0 && result_.problems.empty()) {
+    Problem(1, 0, "er staan geen vragen onder de kopregel");
+  }
+  state_ = TState::Done;
+  if (!result_.problems.empty() || result_.problemsNotShown > 0) result_.files = {};
+}
+
+// The columns' places from the header row; a header that lacks one is
+// looked for further down, one that has one twice ends the reading.
+void TImporter::Header(const TCsvRow& row) {
+  headerLine_ = row.line;
+  for (const TCsvField& field : row.fields) header_.push_back(AsciiLower(TrimBlanks(field.text)));
+  bool twice = false;
+  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+    std::vector<std::size_t> places;
+    for (std::size_t c = 0; c < header_.size(); ++c) {
+      if (header_[c] == kColumns[i]) places.push_back(c);
+    }
+    if (places.empty()) {
+      missing_ += (missing_.empty() ? "\"" : ", \"") + std::string(kColumns[i]) + "\"";
+    } else if (places.size() > 1) {
+      twice = true;
+      Problem(row.line, 0,
+              "de kolom \"" + std::string(kColumns[i]) + "\" staat meer dan eens in de " +
+                  "kopregel (kolom " + ColumnLetters(places[0] + 1) + " en " +
+                  ColumnLetters(places[1] + 1) + "); laat er één over");
+    } else {
+      index_[i] = places[0];
+    }
+  }
+  state_ = !missing_.empty() ? TState::Search : twice ? TState::Done : TState::Rows;
+}
+
+void TImporter::Search(const TCsvRow& row) {
+  std::size_t found = 0;
+  for (std::string_view column : kColumns) {
+    found += std::any_of(row.fields.begin(), row.fields.end(), [column](const TCsvField& f) {
+      return AsciiLower(TrimBlanks(f.text)) == column;
+    });
+  }
+  if (found == kColumns.size()) {
+    Problem(headerLine_, 0,
+            "de kopregel staat op " + Line(row.line) + ", niet op " + Line(headerLine_) +
+                (sheet_ ? "; haal de rijen erboven weg" : "; haal de regels erboven weg"));
+    state_ = TState::Done;
+  } else if (++searched_ == kHeaderSearch) {
+    HeaderMissing();
+    state_ = TState::Done;
+  }
+}
+
+void TImporter::HeaderMissing() {
+  const bool several = missing_.find(',') != std::string::npos;
+  Problem(headerLine_, 0,
+          std::string(several ? "de kopregel mist de kolommen " : "de kopregel mist de kolom ") +
+              missing_ + "; " + Line(headerLine_) + " moet de kolommen " + std::string(kNeeded) +
+              " noemen");
+}
+
+void TImporter::Question(const TCsvRow& given) {
+  if (++result_.questions > static_cast<std::size_t>(quiz::TVragenlijst::kSlots)) {
+    Problem(given.line, 0, "meer dan 100 vragen; de game leest er hoogstens 100 per categorie");
+    state_ = TState::Done;  // nothing past this row is read
+    return;
+  }
+  const std::size_t needed = *std::max_element(index_.begin(), index_.end()) + 1;
+  TCsvRow padded;
+  const TCsvRow* row = &given;
+  if (sheet_ && given.fields.size() < needed) {
+    // A sheet keeps no empty cells at the end of a row: they are empty text.
+    padded = given;
+    while (padded.fields.size() < needed) {
+      padded.fields.push_back({{}, given.line, padded.fields.size() + 1, false, {}});
+    }
+    padded.width = std::max(padded.width, needed);
+    row = &padded;
+  }
+  if (row->width < needed) {
+    Problem(row->line, 0,
+            "deze rij heeft " + std::to_string(row->width) + " velden, de kopregel " +
+                std::to_string(header_.size()) +
+                "; ontbreekt er een scheidingsteken, of staat er een regelovergang in een veld?");
+    return;
+  }
+  for (std::size_t c = header_.size(); c < row->fields.size(); ++c) {
+    if (row->fields[c].text.empty() && row->fields[c].refusal.empty()) continue;
+    if (sheet_) {
+      Problem(row->line, c + 1,
+              "deze kolom heeft geen naam in de kopregel, maar hier staat iets; geef haar een naam "
+              "of haal het weg");
+    } else {
+      Problem(row->line, 0,
+              "deze rij heeft meer velden dan de kopregel (" + std::to_string(row->width) +
+                  " tegen " + std::to_string(header_.size()) + "); staat er een \"" +
+                  std::string(1, separator_) + "\" in een tekst zonder aanhalingstekens eromheen?");
+    }
+    return;
+  }
+  std::array<std::string, kColumns.size()> text;
+  bool good = true;
+  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+    const std::optional<std::string> bytes = Bytes(row->fields[index_[i]], i);
+    good = good && bytes.has_value();
+    if (bytes) text[i] = *bytes;
+  }
+  if (!good) return;
+  std::string a = text[1];
+  std::string b = text[2];
+  a.resize(quiz::kOptionWidth, ' ');
+  b.resize(quiz::kOptionWidth, ' ');
+  result_.files.vragen += text[kQuestion] + "\r\n";
+  result_.files.antwoorden += a + b + text[3] + "\r\n";
+  result_.files.sleutel += text[kKey] + "\r\n";
+}
+
+// The field's bytes in Windows-1252 as the game will show them; nothing
+// (after saying why) when the game would show something else.
+std::optional<std::string> TImporter::Bytes(const TCsvField& field, std::size_t which) {
+  const auto problem = [&](const std::string& message) {
+    Problem(field.line, field.column, message);
+    return std::nullopt;
+  };
+  if (!field.refusal.empty()) return problem(field.refusal);
+  if (field.cut) {
+    return problem("dit veld is langer dan " + std::to_string(kMaxFieldCharacters) +
+                   " tekens; de game toont er niet meer");
+  }
+  if (field.text.find_first_of("\r\n") != std::string::npos) {
+    return problem(
+        "dit veld bevat een regelovergang; de game toont elke vraag, optie en sleutel op één "
+        "regel");
+  }
+  // Every character the game cannot show is named, each once.
+  std::string bytes;
+  std::vector<char32_t> named;
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < field.text.size(); ++characters) {
+    char32_t c = 0;
+    const std::size_t length = DecodeUtf8(field.text, at, c);
+    if (length == 0) return problem("dit veld is geen geldige tekst");
+    std::string one;
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    if (control || Utf8ToWindows1252(field.text.substr(at, length), one) != std::string::npos) {
+      if (std::find(named.begin(), named.end(), c) == named.end()) {
+        named.push_back(c);
+        Problem(field.line, field.column,
+                "teken " + std::to_string(characters + 1) + " is " + DescribeCharacter(c) +
+                    (control ? "; de game toont dat niet goed, haal het weg"
+                             : ", dat niet bestaat in Windows-1252, de tekenset van de game; "
+                               "vervang het"));
+      }
+    }
+    bytes += one;
+    at += length;
+  }
+  if (!named.empty()) return std::nullopt;
+  if (which == kKey) return Key(field, bytes);
+  if (which == kQuestion && TrimBlanks(bytes).empty()) return problem("de vraag is leeg");
+  if ((which == 1 || which == 2) && bytes.size() > quiz::kOptionWidth) {
+    return problem("optie " + std::string(kColumns[which]) + " is " + std::to_string(bytes.size()) +
+                   " tekens lang; in haar kolom passen er " + "hoogstens 30");
+  }
+  return bytes;
+}
+
+std::optional<std::string> TImporter::Key(const TCsvField& field, const std::string& bytes) {
+  const std::string key = AsciiLower(TrimBlanks(bytes));
+  if (!quiz::IsValidAnswer(key)) {
+    Problem(field.line, field.column,
+            "sleutel \"" + Printable(field.text) + "\" is geen a, b of c");
+    return std::nullopt;
+  }
+  if (key != bytes) {
+    result_.notes.push_back((sheet_ ? "rij " : "CSV-regel ") + std::to_string(field.line) +
+                            ": sleutel \"" + Printable(field.text) + "\" gelezen als \"" + key +
+                            "\"");
+  }
+  return key;
+}
+
+}  // namespace tools

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/sheets/category_csv.h"
+#include "tools/sheets/csv.h"
+
+namespace tools {
+
+// Turns rows of a sheet, from a CSV file or a workbook, into the three
+// files, one row at a time: a header row naming the columns, then a row
+// per question. Every mistake becomes a problem where the teacher finds it.
+class TImporter {
+ public:
+  // `separator` is the CSV's, or 0 for a workbook's sheet (whose rows are
+  // "rij", and whose missing cells at the end of a row are empty).
+  TImporter(TCsvImport& result, char separator);
+
+  // Takes the next row that holds anything; false when it needs no more.
+  bool Row(const TCsvRow& row);
+  // After the last row: says what the rows as a whole lacked (unless the
+  // reading broke off, `complete` false), and clears the files when there
+  // is any problem.
+  void Finish(bool complete = true);
+
+  void Problem(std::size_t line, std::size_t column, std::string message);
+
+ private:
+  enum class TState { Header, Search, Rows, Done };
+
+  void Header(const TCsvRow& row);
+  void Search(const TCsvRow& row);
+  void HeaderMissing();
+  void Question(const TCsvRow& row);
+  std::optional<std::string> Bytes(const TCsvField& field, std::size_t which);
+  std::optional<std::string> Key(const TCsvField& field, const std::string& bytes);
+  // "regel 3" in a CSV file, "rij 3" in a sheet.
+  std::string Line(std::size_t line) const;
+
+  TCsvImport& result_;
+  char separator_;
+  bool sheet_;
+  TState state_ = TState::Header;
+  std::vector<std::string> header_;
+  std::array<std::size_t, 5> index_{};
+  std::string missing_;  // the columns the header row lacks
+  std::size_t headerLine_ = 0;
+  std::size_t searched_ = 0;
+};
+
+}  // namespace tools

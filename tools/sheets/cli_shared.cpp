@@ -1,0 +1,70 @@
+#include "tools/sheets/cli_shared.h"
+
+#include "platform/read_file.h"
+#include "platform/status.h"
+#include "quiz/categories.h"
+#include "quiz/text_reader.h"
+#include "tools/common/cli_dutch.h"
+#include "tools/common/file_messages.h"
+#include "tools/common/text.h"
+
+namespace tools {
+
+namespace fs = std::filesystem;
+
+std::string Absolute(const fs::path& folder) {
+  std::error_code error;
+  const fs::path absolute = fs::absolute(folder, error);
+  return TextOf(error ? folder : absolute.lexically_normal());
+}
+
+std::unique_ptr<store::TCategoryStore> OpenStore(const std::string& folder, std::string_view tool,
+                                                 std::ostream& out, std::ostream& err) {
+  try {
+    auto opened = std::make_unique<store::TCategoryStore>(PathOf(folder));
+    for (const std::string& line : opened->Recovered()) out << tool << ": " << line << "\n";
+    return opened;
+  } catch (const store::EStoreError& error) {
+    err << tool << ": " << error.what() << "\n";
+    return nullptr;
+  }
+}
+
+std::optional<std::string> ReadInput(const std::string& name, std::string_view tool,
+                                     std::ostream& err) {
+  if (platform::StatusOf(PathOf(name)).kind == platform::TNodeKind::Folder) {
+    err << tool << ": " << name << " is een map, geen bestand\n";
+    return std::nullopt;
+  }
+  try {
+    return platform::ReadAll(PathOf(name), quiz::kMaxFileBytes);
+  } catch (const platform::ESystemError& failure) {
+    err << tool << ": kan " << name << " niet lezen: ";
+    if (failure.Kind() == platform::TErrorKind::TooLarge) {
+      err << "het is groter dan " << (quiz::kMaxFileBytes >> 20) << " MiB";
+    } else if (failure.Kind() == platform::TErrorKind::FolderNotFound) {
+      err << "het bestand bestaat niet";
+    } else {
+      err << DutchReason(failure);
+    }
+    err << "\n";
+    return std::nullopt;
+  }
+}
+
+std::string RestoreCommand(const std::string& folder, std::string_view category) {
+  std::string command = "quiz-import --terug ";
+  if (folder != quiz::kCategoryFolder) command += "--map " + folder + " ";
+  return "\"" + command + AsciiLower(category) + "\"";
+}
+
+int Finish(int status, std::ostream& out, std::ostream& err, std::string_view tool) {
+  out.flush();
+  if (!out) {
+    err << tool << ": de uitvoer kan niet geschreven worden\n";
+    return kFailure;
+  }
+  return status;
+}
+
+}  // namespace tools

@@ -1,0 +1,207 @@
+// quiz-export on the command line: a category becomes a workbook or CSV
+// for a spreadsheet, never over a file without asking.
+#include <CLI/CLI.hpp>
+
+#include "platform/local_time.h"
+#include "platform/status.h"
+#include "platform/write.h"
+#include "quiz/categories.h"
+#include "quiz/io_error.h"
+#include "quiz/load_category.h"
+#include "tools/common/cli_dutch.h"
+#include "tools/common/file_messages.h"
+#include "tools/common/on_its_own.h"
+#include "tools/common/text.h"
+#include "tools/sheets/category_csv.h"
+#include "tools/sheets/category_workbook.h"
+#include "tools/sheets/cli.h"
+#include "tools/sheets/cli_shared.h"
+#include "tools/store/backup_names.h"
+#include "tools/store/journal.h"
+#include "tools/workbook/workbook_error.h"
+
+namespace tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::string_view kTool = "quiz-export";
+
+// The workbook a file name asks for by its extension, in any case.
+workbook::TKind KindOfName(const std::string& name) {
+  const std::string lower = AsciiLower(name);
+  if (lower.ends_with(".xlsx")) return workbook::TKind::Xlsx;
+  if (lower.ends_with(".ods")) return workbook::TKind::Ods;
+  return workbook::TKind::None;
+}
+
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+// Why `target` is no place for an export, or nothing when it is one.
+std::optional<std::string> Unfit(const std::string& name, const fs::path& target,
+                                 const fs::path& folder) {
+  if (name.ends_with('/') || name.ends_with('\\') ||
+      platform::StatusOf(target).kind == platform::TNodeKind::Folder) {
+    return name + " is een map; geef de naam van een bestand";
+  }
+  if (store::IsStoreName(TextOf(target.filename()))) {
+    return name + " heeft een naam die de tools zelf gebruiken in een map met categorieën; kies " +
+           "een andere naam";
+  }
+  // Never onto a file of a category, under whatever name it is given.
+  if (const auto identity = platform::IdentityOf(target)) {
+    for (const quiz::TCategory& each : quiz::kCategories) {
+      for (std::string_view file : {each.vragen, each.antwoorden, each.antwoordsleutel}) {
+        if (platform::IdentityOf(folder / file) == identity) {
+          return name + " is het categoriebestand " + TextOf(folder / file) +
+                 "; kies een andere naam om naar te schrijven";
+        }
+      }
+    }
+  }
+  // Nor into the folder that keeps the backups.
+  const auto backups = platform::IdentityOf(folder / store::kBackupFolder);
+  const fs::path parent = FolderOf(target);
+  if (backups && (platform::IdentityOf(parent) == backups ||
+                  platform::IdentityOf(FolderOf(parent)) == backups)) {
+    return name + " ligt bij de reservekopieën van de categorieën; kies een andere plek";
+  }
+  return std::nullopt;
+}
+
+// "toets (reservekopie 2026-12-15 16.34.40).xlsx" beside "toets.xlsx": a
+// name that still opens in the spreadsheet.
+fs::path SideBackup(const fs::path& target) {
+  const std::string moment = store::MomentOf(platform::LocalNow());
+  const std::string stem = TextOf(target.stem());
+  const std::string extension = TextOf(target.extension());
+  fs::path backup;
+  for (int n = 1; backup.empty() || platform::NameTaken(backup); ++n) {
+    backup = FolderOf(target) / PathOf(stem + " (reservekopie " + moment +
+                                       (n > 1 ? " " + std::to_string(n) : "") + ")" + extension);
+  }
+  return backup;
+}
+
+}  // namespace
+
+int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                  std::istream* terminal) {
+  CLI::App app(
+      "Schrijft een categorie als werkmap (een naam op .xlsx of .ods) waarin elke cel tekst is, "
+      "of anders als CSV-bestand dat rekenbladen met de accenten goed openen (UTF-8, ; "
+      "ertussen). quiz-import maakt er weer dezelfde drie bestanden van. Een bestaand bestand "
+      "wordt alleen vervangen na een vraag of met --vervang, en dan als reservekopie bewaard.",
+      std::string(kTool));
+  SpeakDutch(app);
+  std::string folder(quiz::kCategoryFolder);
+  std::string categoryName;
+  std::string name;
+  bool replace = false;
+  app.add_option("--map", folder,
+                 "Map met de categoriebestanden (standaard: bestanden). Ze moet al bestaan.")
+      ->type_name("MAP");
+  app.add_option("CATEGORIE", categoryName, CategoryChoices() + ".")->type_name("");
+  app.add_option("BESTAND", name, "De werkmap of het CSV-bestand dat geschreven wordt.")
+      ->type_name("");
+  app.add_flag("--vervang", replace,
+               "Vervang BESTAND als het al bestaat, zonder te vragen; het oude blijft bewaard als "
+               "reservekopie ernaast.");
+  if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
+  if (folder.empty()) {
+    err << kTool << ": de mapnaam is leeg\n";
+    return kFailure;
+  }
+  if (categoryName.empty() || name.empty()) {
+    err << kTool << ": de argumenten kloppen niet\n" << app.help();
+    return kFailure;
+  }
+  const quiz::TCategory* category = FindCategory(categoryName, kTool, err);
+  if (category == nullptr) return kFailure;
+  // Taken like an import takes it, so that no import is read half done.
+  const auto store = OpenStore(folder, kTool, out, err);
+  if (!store) return kFailure;
+
+  std::vector<quiz::TAllevragen> records;
+  try {
+    records = quiz::LoadCategory(*category, folder);
+  } catch (const quiz::EInOutError& error) {
+    err << kTool << ": " << category->caption << " kan niet geladen worden: " << error.what()
+        << " (code " << error.Code() << ")\n";
+    return kFailure;
+  }
+  const fs::path target = PathOf(name);
+  if (const auto why = Unfit(name, target, PathOf(folder))) {
+    err << kTool << ": " << *why << ". Er is niets geschreven\n";
+    return kFailure;
+  }
+
+  std::string bytes;
+  try {
+    const workbook::TKind kind = KindOfName(name);
+    bytes = kind == workbook::TKind::None
+                ? ExportCsv(records)
+                : ExportWorkbook(records, kind, std::string(category->caption));
+  } catch (const workbook::EWorkbookError& error) {
+    err << kTool << ": " << error.what() << "; er is niets geschreven\n";
+    return kFailure;
+  }
+
+  // A teacher's edited workbook is never lost: replaced only when asked
+  // for, and kept beside it even then.
+  fs::path backup;
+  if (platform::NameTaken(target)) {
+    backup = SideBackup(target);
+    if (!replace) {
+      const std::string keep = TextOf(backup.filename());
+      if (terminal == nullptr) {
+        err << kTool << ": " << name << " bestaat al; er is niets geschreven. Kies een andere "
+            << "naam, of geef --vervang om het te vervangen (het oude blijft dan bewaard als "
+            << keep << ")\n";
+        return kFailure;
+      }
+      const auto answer =
+          AskNumber(*terminal, out,
+                    name + " bestaat al. Vervangen? Het oude blijft dan bewaard als " + keep +
+                        ".\n  1 ja\n  2 nee\nNummer: ",
+                    2);
+      if (answer != 1) {
+        out << "Er is niets geschreven.\n";
+        return kFailure;
+      }
+    }
+  }
+  // Written beside its place first, so that a full disk never costs the
+  // file that was there.
+  fs::path beside = target;
+  beside += "." + store::RandomPart() + ".tmp";
+  try {
+    platform::CreateNewFile(beside, bytes);
+    try {
+      if (!backup.empty()) platform::LinkOrCopy(target, backup);
+      platform::Rename(beside, target);
+    } catch (const platform::ESystemError&) {
+      // The old file is still in place: its second name goes again.
+      try {
+        if (!backup.empty()) platform::Remove(backup);
+      } catch (const platform::ESystemError&) {
+      }
+      throw;
+    }
+  } catch (const platform::ESystemError& error) {
+    try {
+      platform::Remove(beside);
+    } catch (const platform::ESystemError&) {
+    }
+    err << kTool << ": " << DutchFailure(error) << "; er is niets geschreven\n";
+    return kFailure;
+  }
+  out << category->caption << ": " << QuestionCount(records.size()) << " geschreven in "
+      << TextOf(target) << "\n";
+  if (!backup.empty()) out << "het oude bestand is bewaard als " << TextOf(backup) << "\n";
+  return Finish(0, out, err, kTool);
+}
+
+}  // namespace tools

@@ -1,0 +1,230 @@
+// quiz-import on the command line: a sheet becomes a category's three
+// files; a stopped import is finished; a backup is put back.
+#include <CLI/CLI.hpp>
+
+#include "quiz/categories.h"
+#include "quiz/load_category.h"
+#include "tools/common/cli_dutch.h"
+#include "tools/sheets/category_csv.h"
+#include "tools/sheets/category_workbook.h"
+#include "tools/sheets/cli.h"
+#include "tools/sheets/cli_shared.h"
+#include "tools/workbook/workbook_error.h"
+
+namespace tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::string_view kTool = "quiz-import";
+
+struct TArguments {
+  std::string category;
+  std::string file;
+  std::string folder{quiz::kCategoryFolder};
+  std::string sheet;
+  std::string backup;
+  bool recover = false;
+  bool restore = false;
+  bool list = false;
+};
+
+void PrintProblems(const std::string& file, const TCsvImport& import, std::ostream& err) {
+  for (const TCsvProblem& problem : import.problems) {
+    // Where the teacher looks: a sheet's row and column, a text file's line.
+    if (import.sheet) {
+      err << file << ": rij " << problem.line << (problem.column.empty() ? "" : ", ")
+          << problem.column << ": ";
+    } else {
+      err << file << ":" << problem.line << ": ";
+      if (!problem.column.empty()) err << problem.column << ": ";
+    }
+    err << problem.message << "\n";
+  }
+  if (import.problemsNotShown > 0) {
+    err << "en nog " << import.problemsNotShown << " fouten\n";
+  }
+  err << kTool << ": " << import.problems.size() + import.problemsNotShown
+      << (import.problems.size() + import.problemsNotShown == 1 ? " fout" : " fouten") << " in "
+      << file << "; er is niets geschreven\n";
+}
+
+// "de vorige versie is bewaard in ...; "quiz-import --terug biologie" zet
+// haar terug".
+void TellBackup(const std::optional<store::TBackup>& backup, const TArguments& given,
+                const quiz::TCategory& category, std::string_view what, std::ostream& out) {
+  if (!backup) return;
+  out << what << " is bewaard in " << Absolute(backup->folder) << "; "
+      << RestoreCommand(given.folder, category.caption) << " zet het terug\n";
+}
+
+std::size_t QuestionsIn(const quiz::TCategory& category, const fs::path& folder) {
+  try {
+    return quiz::LoadCategory(category, TextOf(folder)).size();
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+int List(const TArguments& given, const quiz::TCategory* only, std::ostream& out,
+         std::ostream& err) {
+  const auto store = OpenStore(given.folder, kTool, out, err);
+  if (!store) return kFailure;
+  for (const quiz::TCategory& category : quiz::kCategories) {
+    if (only != nullptr && only != &category) continue;
+    const std::vector<store::TBackup> backups = store->Backups(category);
+    out << category.caption << ": "
+        << (backups.empty() ? "geen reservekopieën" : "reservekopieën, de nieuwste eerst:") << "\n";
+    for (const store::TBackup& backup : backups) {
+      out << "  " << backup.name << " (" << QuestionCount(QuestionsIn(category, backup.folder))
+          << ")\n";
+    }
+  }
+  return Finish(0, out, err, kTool);
+}
+
+int Restore(const TArguments& given, const quiz::TCategory& category, std::ostream& out,
+            std::ostream& err) {
+  const auto store = OpenStore(given.folder, kTool, out, err);
+  if (!store) return kFailure;
+  const std::vector<store::TBackup> backups = store->Backups(category);
+  const store::TBackup* chosen = backups.empty() ? nullptr : &backups.front();
+  if (!given.backup.empty()) {
+    chosen = nullptr;
+    for (const store::TBackup& backup : backups) {
+      if (backup.name.starts_with(given.backup)) {
+        chosen = &backup;
+        break;
+      }
+    }
+  }
+  if (chosen == nullptr) {
+    err << kTool << ": er is " << (given.backup.empty() ? "geen" : "zo'n") << " reservekopie van "
+        << category.caption << " in " << Absolute(PathOf(given.folder))
+        << "; er is niets veranderd\n";
+    for (const store::TBackup& backup : backups) err << "  " << backup.name << "\n";
+    return kFailure;
+  }
+  const store::TBackup restored = *chosen;
+  std::optional<store::TBackup> made;
+  try {
+    made = store->Restore(category, restored);
+  } catch (const store::EStoreError& error) {
+    err << kTool << ": " << error.what() << "\n";
+    return kFailure;
+  }
+  out << category.caption << ": de versie van " << restored.name.substr(0, 19) << " staat er weer ("
+      << QuestionCount(QuestionsIn(category, PathOf(given.folder))) << ") in "
+      << Absolute(PathOf(given.folder)) << "\n";
+  TellBackup(made, given, category, "wat er stond", out);
+  return Finish(0, out, err, kTool);
+}
+
+}  // namespace
+
+std::optional<TCsvImport> ReadSheet(const std::string& file, const std::string& sheet,
+                                    std::ostream& err) {
+  const std::optional<std::string> bytes = ReadInput(file, kTool, err);
+  if (!bytes) return std::nullopt;
+  const bool isWorkbook = bytes->starts_with("PK\x03\x04");
+  if (!isWorkbook && !sheet.empty()) {
+    err << kTool << ": " << file
+        << " is geen werkmap (.xlsx of .ods); --blad geldt alleen voor een werkmap\n";
+    return std::nullopt;
+  }
+  TCsvImport import;
+  try {
+    import = isWorkbook ? ImportWorkbook(*bytes, sheet) : ImportCsv(*bytes);
+  } catch (const workbook::EWorkbookError& error) {
+    err << kTool << ": " << file << ": " << error.what() << "; er is niets geschreven\n";
+    return std::nullopt;
+  }
+  if (!import.problems.empty()) {
+    PrintProblems(file, import, err);
+    return std::nullopt;
+  }
+  return import;
+}
+
+int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                  std::istream*) {
+  CLI::App app(
+      "Maakt van een werkmap (.xlsx of .ods) of een CSV-bestand uit een rekenblad (kolommen "
+      "vraag, a, b, c en sleutel) de drie bestanden van een categorie. Het noemt elke fout in "
+      "het bestand en schrijft dan niets; anders vervangt het alle drie tegelijk, en bewaart "
+      "wat het vervangt als reservekopie in MAP/reservekopie.",
+      std::string(kTool));
+  SpeakDutch(app);
+  TArguments given;
+  app.add_option("--map", given.folder,
+                 "Map met de categoriebestanden (standaard: bestanden). Ze moet al bestaan.")
+      ->type_name("MAP");
+  app.add_option("CATEGORIE", given.category, CategoryChoices() + ".")->type_name("");
+  app.add_option("BESTAND", given.file,
+                 "De werkmap (.xlsx of .ods; aan de inhoud herkend), of het CSV-bestand (UTF-8, "
+                 "UTF-16 of Windows-1252; ; , of tab ertussen).")
+      ->type_name("");
+  app.add_option("--blad", given.sheet,
+                 "Het blad van de werkmap dat gelezen wordt (standaard: het eerste).")
+      ->type_name("NAAM");
+  app.add_flag("--herstel", given.recover,
+               "Maak alleen een onderbroken import in MAP af (of ruim zijn resten op).");
+  app.add_flag("--terug", given.restore,
+               "Zet de laatste reservekopie van CATEGORIE terug (wat er staat wordt zelf een "
+               "reservekopie).");
+  app.add_option("--reservekopie", given.backup,
+                 "Met --terug: de reservekopie van dit moment (\"2026-12-15 16.34.40\") in "
+                 "plaats van de laatste.")
+      ->type_name("MOMENT");
+  app.add_flag("--reservekopieen", given.list, "Noem de reservekopieën (van CATEGORIE of alle).");
+  if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
+
+  if (given.folder.empty()) {
+    err << kTool << ": de mapnaam is leeg\n";
+    return kFailure;
+  }
+  if (given.recover || given.list) {
+    if (given.restore || !given.file.empty() || (given.recover && !given.category.empty())) {
+      err << kTool << ": de argumenten kloppen niet\n" << app.help();
+      return kFailure;
+    }
+    const quiz::TCategory* only = nullptr;
+    if (!given.category.empty() && (only = FindCategory(given.category, kTool, err)) == nullptr) {
+      return kFailure;
+    }
+    if (given.list) return List(given, only, out, err);
+    const auto store = OpenStore(given.folder, kTool, out, err);
+    if (!store) return kFailure;
+    if (store->Recovered().empty()) {
+      out << kTool << ": er was niets te herstellen in " << Absolute(PathOf(given.folder)) << "\n";
+    }
+    return Finish(0, out, err, kTool);
+  }
+  if (given.category.empty() || given.file.empty() == !given.restore ||
+      (!given.backup.empty() && !given.restore)) {
+    err << kTool << ": de argumenten kloppen niet\n" << app.help();
+    return kFailure;
+  }
+  const quiz::TCategory* category = FindCategory(given.category, kTool, err);
+  if (category == nullptr) return kFailure;
+  if (given.restore) return Restore(given, *category, out, err);
+
+  const auto store = OpenStore(given.folder, kTool, out, err);
+  if (!store) return kFailure;
+  const std::optional<TCsvImport> import = ReadSheet(given.file, given.sheet, err);
+  if (!import) return kFailure;
+  for (const std::string& note : import->notes) out << note << "\n";
+  std::optional<store::TBackup> backup;
+  try {
+    backup = store->Write(*category, import->files);
+  } catch (const store::EStoreError& error) {
+    err << kTool << ": " << error.what() << "\n";
+    return kFailure;
+  }
+  out << category->caption << ": " << QuestionCount(import->questions) << " geschreven in "
+      << Absolute(PathOf(given.folder)) << "\n";
+  TellBackup(backup, given, *category, "de vorige versie", out);
+  return Finish(0, out, err, kTool);
+}
+
+}  // namespace tools
