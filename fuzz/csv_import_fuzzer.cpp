@@ -9,10 +9,10 @@
 #include "tools/sheets/category_csv.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const tools::TCsvImport first = tools::ImportCsv({reinterpret_cast<const char*>(data), size});
+  const tools::TSheetImport first = tools::ImportCsv({reinterpret_cast<const char*>(data), size});
   const auto records = quiz::fuzz::LoadImported(first);
   if (!records) return 0;
-  const tools::TCsvImport again = tools::ImportCsv(tools::ExportCsv(*records));
+  const tools::TSheetImport again = tools::ImportCsv(tools::ExportCsv(*records));
   if (!again.problems.empty() || !quiz::fuzz::SameFiles(first, again)) std::abort();
   return 0;
 }

@@ -7,7 +7,7 @@
 
 namespace quiz::fuzz {
 
-std::optional<std::vector<TAllevragen>> LoadImported(const tools::TCsvImport& import) {
+std::optional<std::vector<TAllevragen>> LoadImported(const tools::TSheetImport& import) {
   static const test::TCategoryDir folder;  // TMPDIR=/dev/shm speeds it up
   if (!import.problems.empty()) {
     if (!import.files.vragen.empty() || !import.files.antwoorden.empty() ||
@@ -26,7 +26,7 @@ std::optional<std::vector<TAllevragen>> LoadImported(const tools::TCsvImport& im
   return records;
 }
 
-bool SameFiles(const tools::TCsvImport& a, const tools::TCsvImport& b) {
+bool SameFiles(const tools::TSheetImport& a, const tools::TSheetImport& b) {
   return a.files.vragen == b.files.vragen && a.files.antwoorden == b.files.antwoorden &&
          a.files.sleutel == b.files.sleutel;
 }

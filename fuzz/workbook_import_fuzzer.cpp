@@ -10,7 +10,7 @@
 #include "tools/workbook/workbook_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  tools::TCsvImport first;
+  tools::TSheetImport first;
   try {
     first = tools::ImportWorkbook({reinterpret_cast<const char*>(data), size}, "");
   } catch (const tools::workbook::EWorkbookError&) {
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!records) return 0;
   for (const auto kind : {tools::workbook::TKind::Xlsx, tools::workbook::TKind::Ods}) {
     try {
-      const tools::TCsvImport again =
+      const tools::TSheetImport again =
           tools::ImportWorkbook(tools::ExportWorkbook(*records, kind, "Blad"), "");
       if (!again.problems.empty() || !quiz::fuzz::SameFiles(first, again)) std::abort();
     } catch (const tools::workbook::EWorkbookError&) {

@@ -6,13 +6,14 @@
 namespace platform {
 
 std::string ReadAll(const std::filesystem::path& path, std::size_t cap) {
-  constexpr std::size_t kFirstRead = 64 * 1024;
+  constexpr std::size_t kUnknownSize = 64 * 1024;
   TReadFile file(path);
   std::string bytes;
   std::size_t size = 0;
-  // One byte more than the file holds, so that the first read that comes
-  // back empty needs no second buffer.
-  bytes.resize(std::clamp<std::size_t>(file.SizeHint() + 1, 1, kFirstRead));
+  // Room for the whole file and one byte more, so that the read that finds
+  // its end needs no second buffer; a file of unknown size grows as read.
+  const std::size_t hint = file.SizeHint();
+  bytes.resize(hint == 0 ? kUnknownSize : std::min(hint, cap) + 1);
   for (;;) {
     if (size == bytes.size()) bytes.resize(std::min(bytes.size() * 2, cap + 1));
     const std::size_t got = file.Read(bytes.data() + size, bytes.size() - size);

@@ -119,6 +119,11 @@ std::size_t TTextReader::AppendLine(std::string& out, std::size_t limit) {
     taken += run;
     pos_ += run;
     if (pos_ < end_ && buffer_[pos_] == kCarriageReturn) ++pos_;
+    // A line that runs on past the buffer may run to the end of the file:
+    // room for that once, rather than growing a megabyte line step by step.
+    if (pos_ == end_ && file_->SizeHint() > total_) {
+      out.reserve(out.size() + std::min(file_->SizeHint() - total_, limit - taken));
+    }
   }
   return taken;
 }
@@ -136,9 +141,15 @@ std::string TTextReader::ReadUpTo(std::size_t n) {
 }
 
 void TTextReader::SkipLine() {
-  for (int next = Peek(); next >= 0; next = Peek()) {
+  // Runs of plain bytes at once, as in AppendLine; Peek refills the buffer
+  // and marks a Ctrl-Z as the end.
+  while (Peek() >= 0) {
+    const char* begin = buffer_.get() + pos_;
+    const char* stop = FindLineSpecial(begin, buffer_.get() + end_);
+    pos_ = static_cast<std::size_t>(stop - buffer_.get());
+    if (pos_ == end_ || *stop == kCtrlZ) continue;
     ++pos_;
-    if (next == kLineFeed) return;
+    if (*stop == kLineFeed) return;
   }
 }
 

@@ -12,10 +12,25 @@ list(SORT entries)
 file(GLOB categories RELATIVE ${BESTANDEN}/.. ${BESTANDEN}/*)
 set(expected Quiz.exe quiz-check.exe quiz-import.exe quiz-export.exe LEESMIJ.txt
     LICENTIES/LICENTIES.txt LICENTIES/kennisquiz.txt LICENTIES/mingw-w64.txt LICENTIES/gcc.txt
-    LICENTIES/cli11.txt LICENTIES/nlohmann-json.txt LICENTIES/zlib.txt ${categories})
+    LICENTIES/cli11.txt LICENTIES/nlohmann-json.txt LICENTIES/zlib.txt LICENTIES/expat.txt
+    ${categories})
 list(SORT expected)
 if(NOT entries STREQUAL expected)
   message(FATAL_ERROR "archive holds:\n  ${entries}\nexpected:\n  ${expected}")
 endif()
+# Every notice as Notepad shows it on any Windows: a byte-order mark and
+# CR LF, no bare LF.
+set(unpacked ${CMAKE_CURRENT_BINARY_DIR}/zip-check)
+file(REMOVE_RECURSE ${unpacked})
+file(MAKE_DIRECTORY ${unpacked})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${ZIP} WORKING_DIRECTORY ${unpacked})
+file(GLOB notices ${unpacked}/LICENTIES/*)
+foreach(notice ${notices})
+  file(READ ${notice} bytes HEX)
+  string(REGEX REPLACE "(..)" "\\1 " spaced "${bytes}")
+  if(NOT bytes MATCHES "^efbbbf" OR spaced MATCHES "(^|[^d] |[^0]d )0a ")
+    message(FATAL_ERROR "${notice} lacks a byte-order mark or has a bare LF")
+  endif()
+endforeach()
 list(LENGTH entries count)
 message(STATUS "Quiz-windows.zip holds the ${count} expected files")

@@ -147,11 +147,47 @@ TEST(QuizExport, WritesExactlyTheseBytes) {
             "\"Wat kost \xE2\x82\xAC 1; \"\"veel\"\"?\";\xC3\xA9\xC3\xA9n;\" twee\";\"drie \";a\r\n"
             "\" kort\";a;b;c;c\r\n");
   // And back: the same three files, byte for byte.
-  const tools::TCsvImport import = tools::ImportCsv(ReadFile(csv));
+  const tools::TSheetImport import = tools::ImportCsv(ReadFile(csv));
   EXPECT_TRUE(import.problems.empty());
   EXPECT_EQ(import.files.vragen, ReadFile(scratch.dir.Path("vragen.txt")));
   EXPECT_EQ(import.files.antwoorden, ReadFile(scratch.dir.Path("antwoorden.txt")));
   EXPECT_EQ(import.files.sleutel, ReadFile(scratch.dir.Path("antwoordsleutel.txt")));
+}
+
+// A text that a spreadsheet would take for a formula is written with an
+// apostrophe before it, which makes it text there; the import takes the
+// apostrophe away, so that every text comes back byte for byte.
+TEST(QuizExport, NothingBecomesAFormulaAndEverythingComesBack) {
+  TScratch scratch;
+  scratch.dir.WriteBiologie(
+      "=HYPERLINK(\"http://x\")\r\n+31 6\r\n'=al een\r\n@SUM(A1)\r\n't Is zo\r\n",
+      AnswersLine("-3", "=cmd|' /C calc'!A0", "''+x") + "\r\n" + AnswersLine("a", "b", "c") +
+          "\r\n" + AnswersLine("a", "b", "c") + "\r\n" + AnswersLine("a", "b", "c") + "\r\n" +
+          AnswersLine("a-b", "b", "c") + "\r\n",
+      "a\r\nb\r\nc\r\na\r\nb\r\n");
+  const std::string csv = scratch.Beside("uit.csv");
+  ASSERT_EQ(Tool(tools::RunQuizExport, {"--map", scratch.dir.Folder(), "biologie", csv}).status, 0);
+  EXPECT_EQ(ReadFile(csv),
+            "\xEF\xBB\xBFvraag;a;b;c;sleutel\r\n"
+            "\"'=HYPERLINK(\"\"http://x\"\")\";'-3;'=cmd|' /C calc'!A0;'''+x;a\r\n"
+            "'+31 6;a;b;c;b\r\n"
+            "''=al een;a;b;c;c\r\n"
+            "'@SUM(A1);a;b;c;a\r\n"
+            "'t Is zo;a-b;b;c;b\r\n");
+  const tools::TSheetImport import = tools::ImportCsv(ReadFile(csv));
+  EXPECT_TRUE(import.problems.empty());
+  EXPECT_EQ(import.files.vragen, ReadFile(scratch.dir.Path("vragen.txt")));
+  EXPECT_EQ(import.files.antwoorden, ReadFile(scratch.dir.Path("antwoorden.txt")));
+
+  // Such an export opened in LibreOffice Calc (no cell a formula) and
+  // saved again as CSV comes back to its files byte for byte.
+  const fs::path saved = kSource / "tests/fixtures/workbook";
+  const tools::TSheetImport resaved =
+      tools::ImportCsv(ReadFile(saved / "formules-opnieuw-bewaard.csv"));
+  EXPECT_TRUE(resaved.problems.empty());
+  EXPECT_EQ(resaved.files.vragen, ReadFile(saved / "formules/vragen.txt"));
+  EXPECT_EQ(resaved.files.antwoorden, ReadFile(saved / "formules/antwoorden.txt"));
+  EXPECT_EQ(resaved.files.sleutel, ReadFile(saved / "formules/antwoordsleutel.txt"));
 }
 
 TEST(QuizExport, NeverOverwritesACategoryFileAndReportsFailures) {
@@ -195,7 +231,9 @@ TEST(QuizExport, NeverOverwritesACategoryFileAndReportsFailures) {
   const TRun blocked =
       Tool(tools::RunQuizExport, {"--map", folder, "biologie", kept + "/in/een/bestand.csv"});
   EXPECT_EQ(blocked.status, 2);
-  EXPECT_TRUE(blocked.err.starts_with("quiz-export: kan niet maken: " + kept)) << blocked.err;
+  EXPECT_EQ(blocked.err, "quiz-export: kan " + kept +
+                             "/in/een/bestand.csv niet schrijven: de map bestaat niet, of een deel "
+                             "van het pad is geen map; er is niets geschreven\n");
   EXPECT_EQ(ReadFile(kept), "van de leraar");
 }
 

@@ -13,13 +13,13 @@ namespace quiz::test {
 namespace {
 
 using tools::ImportCsv;
-using tools::TCsvImport;
+using tools::TSheetImport;
 
 const std::filesystem::path kSheets =
     std::filesystem::path(QUIZ_SOURCE_DIR) / "tests/fixtures/sheet";
 
 // The problems as the teacher reads them: "line: column: message".
-std::vector<std::string> Problems(const TCsvImport& import) {
+std::vector<std::string> Problems(const TSheetImport& import) {
   std::vector<std::string> lines;
   for (const auto& problem : import.problems) {
     lines.push_back(std::to_string(problem.line) + ": " +
@@ -57,7 +57,7 @@ TEST(CsvImport, ReadsEveryEncodingAndSeparatorToTheSameBytes) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
-    const TCsvImport import = ImportCsv(test.csv);
+    const TSheetImport import = ImportCsv(test.csv);
     EXPECT_EQ(Problems(import), std::vector<std::string>{});
     EXPECT_EQ(import.encoding, test.encoding);
     EXPECT_EQ(import.questions, 2u);
@@ -71,7 +71,7 @@ TEST(CsvImport, ReadsEveryEncodingAndSeparatorToTheSameBytes) {
 // save a sheet: CSV UTF-8 with commas, Windows-1252 with semicolons, and
 // "Unicode text".
 TEST(CsvImport, ASheetSavedEachWayGivesTheSameFiles) {
-  const TCsvImport utf8 = ImportCsv(ReadFile(kSheets / "toets-utf8-komma.csv"));
+  const TSheetImport utf8 = ImportCsv(ReadFile(kSheets / "toets-utf8-komma.csv"));
   EXPECT_EQ(Problems(utf8), std::vector<std::string>{});
   EXPECT_EQ(utf8.files.vragen,
             "Wat is \xE9\xE9n plus \xE9\xE9n?\r\nWat kost een \x93gratis\x94 app?\r\n"
@@ -81,7 +81,7 @@ TEST(CsvImport, ASheetSavedEachWayGivesTheSameFiles) {
   EXPECT_EQ(utf8.files.sleutel, "a\r\nc\r\nb\r\na\r\nb\r\n");
   for (const char* other : {"toets-1252-puntkomma.csv", "toets-unicode.txt"}) {
     SCOPED_TRACE(other);
-    const TCsvImport import = ImportCsv(ReadFile(kSheets / other));
+    const TSheetImport import = ImportCsv(ReadFile(kSheets / other));
     EXPECT_EQ(Problems(import), std::vector<std::string>{});
     EXPECT_EQ(import.files.vragen, utf8.files.vragen);
     EXPECT_EQ(import.files.antwoorden, utf8.files.antwoorden);
@@ -104,7 +104,7 @@ TEST(CsvImport, ASheetSavedEachWayGivesTheSameFiles) {
 
 TEST(CsvImport, TheSeparatorIsTheOneTheHeaderUses) {
   // Questions with more commas than semicolons do not sway it.
-  const TCsvImport commas =
+  const TSheetImport commas =
       ImportCsv("vraag;a;b;c;sleutel\nEen, twee, drie, vier?;x,y;y;z;a\nVijf, zes?;x;y;z;b\n");
   EXPECT_EQ(Problems(commas), std::vector<std::string>{});
   EXPECT_EQ(commas.files.vragen, "Een, twee, drie, vier?\r\nVijf, zes?\r\n");
@@ -128,7 +128,7 @@ TEST(CsvImport, ReadsUnicodeTextInBothByteOrders) {
       const char low = static_cast<char>(unit & 0xFF);
       bytes += bigEndian ? std::string{high, low} : std::string{low, high};
     }
-    const TCsvImport import = ImportCsv(bytes);
+    const TSheetImport import = ImportCsv(bytes);
     EXPECT_EQ(Problems(import), std::vector<std::string>{});
     EXPECT_EQ(import.encoding, "UTF-16");
     EXPECT_EQ(import.files.vragen, "H\xE9?\r\n");
@@ -140,7 +140,7 @@ TEST(CsvImport, ReadsUnicodeTextInBothByteOrders) {
 
 TEST(CsvImport, OptionsFillThirtyColumnsAndNoMore) {
   const std::string thirty(30, 'x');
-  const TCsvImport fits = ImportCsv("vraag;a;b;c;sleutel\nv;" + thirty + ";" + thirty + ";c;a\n");
+  const TSheetImport fits = ImportCsv("vraag;a;b;c;sleutel\nv;" + thirty + ";" + thirty + ";c;a\n");
   EXPECT_EQ(Problems(fits), std::vector<std::string>{});
   EXPECT_EQ(fits.files.antwoorden, thirty + thirty + "c\r\n");
   // Thirty characters, not bytes: "é" is two bytes of UTF-8, one column.
@@ -244,7 +244,7 @@ TEST(CsvImport, RefusesWhatTheGameWouldShowWrong) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
-    const TCsvImport import = ImportCsv(test.csv);
+    const TSheetImport import = ImportCsv(test.csv);
     EXPECT_EQ(Problems(import), std::vector<std::string>{test.problem});
     EXPECT_EQ(import.files.vragen, "");
     EXPECT_EQ(import.files.antwoorden, "");
@@ -253,7 +253,7 @@ TEST(CsvImport, RefusesWhatTheGameWouldShowWrong) {
 }
 
 TEST(CsvImport, NamesEveryMistakeInOneRun) {
-  const TCsvImport import = ImportCsv(
+  const TSheetImport import = ImportCsv(
       "vraag;a;b;c;sleutel\n"
       "H\xE2\x82\x82O is water;" +
       std::string(31, 'a') + ";goed;" + "fout\xE2\x80\x8B\xE2\x80\x8B\xE2\x88\x92;e\n" + "v;x;" +
@@ -273,7 +273,7 @@ TEST(CsvImport, NamesEveryMistakeInOneRun) {
   // Past the limit, the rest are counted.
   std::string many = "vraag;a;b;c;sleutel\n";
   for (int i = 0; i < 60; ++i) many += "v;x;y;z;d\n";
-  const TCsvImport counted = ImportCsv(many);
+  const TSheetImport counted = ImportCsv(many);
   EXPECT_EQ(counted.problems.size(), tools::kMaxProblems);
   EXPECT_EQ(counted.problemsNotShown, 10u);
 }
@@ -290,7 +290,7 @@ TEST(CsvImport, ColumnsAreNamedAsTheSheetNamesThem) {
 }
 
 TEST(CsvImport, NotesWhatItReadDifferently) {
-  const TCsvImport import = ImportCsv("vraag;a;b;c;sleutel\nv;x;y;z; A\nw;x;y;z;c\n");
+  const TSheetImport import = ImportCsv("vraag;a;b;c;sleutel\nv;x;y;z; A\nw;x;y;z;c\n");
   EXPECT_EQ(Problems(import), std::vector<std::string>{});
   EXPECT_EQ(import.files.sleutel, "a\r\nc\r\n");
   EXPECT_EQ(import.notes,

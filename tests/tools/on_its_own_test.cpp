@@ -80,7 +80,7 @@ TEST(ExportOnItsOwn, WritesTheChosenCategoryBesideTheFolderAndAsksBeforeReplacin
   const TRun run = OnItsOwn(tools::RunQuizExportOnItsOwn, {}, dir.Folder(), "1\n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, question + "Biologie: 1 vraag geschreven in " + csv + "\n");
-  const tools::TCsvImport back = tools::ImportWorkbook(ReadFile(csv), "Biologie");
+  const tools::TSheetImport back = tools::ImportWorkbook(ReadFile(csv), "Biologie");
   EXPECT_EQ(back.files.vragen, "v\r\n");
   EXPECT_EQ(back.files.antwoorden, AnswersLine("x", "y", "z") + "\r\n");
 

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using tools::ImportWorkbook;
-using tools::TCsvImport;
+using tools::TSheetImport;
 using tools::workbook::EWorkbookError;
 using tools::workbook::TKind;
 using tools::workbook::WriteZip;
@@ -33,7 +33,7 @@ using tools::workbook::WriteZip;
 // program's own exports (export-opnieuw-bewaard.*).
 const fs::path kWorkbooks = fs::path(QUIZ_SOURCE_DIR) / "tests/fixtures/workbook";
 
-std::vector<std::string> Problems(const TCsvImport& import) {
+std::vector<std::string> Problems(const TSheetImport& import) {
   std::vector<std::string> lines;
   for (const auto& problem : import.problems) {
     lines.push_back("rij " + std::to_string(problem.line) +
@@ -109,7 +109,7 @@ std::string OdsHeader() {
 }
 
 TEST(WorkbookImport, ASheetSavedByLibreOfficeReadsAsItsCsv) {
-  const TCsvImport csv = tools::ImportCsv(ReadFile(kWorkbooks / "werkmap-vragen.csv"));
+  const TSheetImport csv = tools::ImportCsv(ReadFile(kWorkbooks / "werkmap-vragen.csv"));
   ASSERT_TRUE(csv.problems.empty());
   // Columns in another case, a note column with a decimal beside them, an
   // integer in the general format, "007", "1/2", "=2+2" and "12:30" typed
@@ -117,7 +117,7 @@ TEST(WorkbookImport, ASheetSavedByLibreOfficeReadsAsItsCsv) {
   EXPECT_EQ(csv.files.antwoorden.substr(0, 65), AnswersLine("46", "23", "007") + "\r\n");
   for (const char* name : {"werkmap.xlsx", "werkmap.ods"}) {
     SCOPED_TRACE(name);
-    const TCsvImport book = ImportWorkbook(ReadFile(kWorkbooks / name), "");
+    const TSheetImport book = ImportWorkbook(ReadFile(kWorkbooks / name), "");
     EXPECT_EQ(Problems(book), std::vector<std::string>{});
     EXPECT_EQ(book.questions, 3u);
     EXPECT_EQ(book.files.vragen, csv.files.vragen);
@@ -147,7 +147,7 @@ TEST(WorkbookImport, RefusesNumbersDatesTruthValuesAndFormulasByCell) {
   };
   for (const char* name : {"werkmap.xlsx", "werkmap.ods"}) {
     SCOPED_TRACE(name);
-    const TCsvImport book = ImportWorkbook(ReadFile(kWorkbooks / name), "fout");
+    const TSheetImport book = ImportWorkbook(ReadFile(kWorkbooks / name), "fout");
     EXPECT_EQ(Problems(book), expected);
     EXPECT_EQ(book.files.vragen, "");
     EXPECT_EQ(book.files.antwoorden, "");
@@ -184,14 +184,14 @@ TEST(WorkbookImport, OfficeOpenXmlTextIsReadAsShown) {
       "<c r=\"D4\" t=\"s\"><v>6</v></c></row>"
       "<row r=\"6\"><c r=\"A6\" t=\"s\"><v>7</v></c><c r=\"B6\" s=\"1\"><v>3</v></c>"
       "<c r=\"C6\" t=\"e\"><v>#N/A</v></c><c r=\"E6\" t=\"str\"><v>b</v></c></row>";
-  const TCsvImport good =
+  const TSheetImport good =
       ImportWorkbook(Xlsx(rows.substr(0, rows.find("<row r=\"6\"")), strings, styles), "");
   EXPECT_EQ(Problems(good), std::vector<std::string>{});
   EXPECT_EQ(good.files.vragen, "Wat is H2O? \r\n");
   EXPECT_EQ(good.files.antwoorden, AnswersLine("56", "-7", "_x0041_ & <b>") + "\r\n");
   EXPECT_EQ(good.files.sleutel, "a\r\n");
 
-  const TCsvImport bad = ImportWorkbook(Xlsx(rows, strings, styles), "eerste");
+  const TSheetImport bad = ImportWorkbook(Xlsx(rows, strings, styles), "eerste");
   const std::string advice =
       "; maak de kolom op als Tekst en typ de cel opnieuw, zodat er staat wat de game moet tonen";
   EXPECT_EQ(Problems(bad),
@@ -219,14 +219,14 @@ TEST(WorkbookImport, OpenDocumentBlanksRepeatsAndCommentsAreReadAsShown) {
       // A sheet's usual tail: a million empty rows, 16,384 empty columns.
       "<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell "
       "table:number-columns-repeated=\"16384\"/></table:table-row>";
-  const TCsvImport book = ImportWorkbook(Ods(rows), "");
+  const TSheetImport book = ImportWorkbook(Ods(rows), "");
   EXPECT_EQ(Problems(book), std::vector<std::string>{});
   EXPECT_EQ(book.files.vragen, "Twee  keer dezelfde\r\nTwee  keer dezelfde\r\n");
   EXPECT_EQ(book.files.antwoorden,
             AnswersLine(" x", " x", "56") + "\r\n" + AnswersLine(" x", " x", "56") + "\r\n");
 
   // A note in a column without a name is pointed at.
-  const TCsvImport note = ImportWorkbook(
+  const TSheetImport note = ImportWorkbook(
       Ods(OdsHeader() + "<table:table-row>" + OdsCell("v") + OdsCell("x") + OdsCell("y") +
           OdsCell("z") + OdsCell("a") + OdsCell("", " table:number-columns-repeated=\"2\"") +
           OdsCell("let op") + "</table:table-row>"),
@@ -251,7 +251,7 @@ TEST(WorkbookExport, EveryCellIsTextAndComesBackByteForByte) {
     const std::string book = tools::ExportWorkbook(records, kind, "Biologie");
     EXPECT_EQ(tools::workbook::KindOf(book), kind);
     std::vector<std::string> firstColumn;
-    tools::workbook::ReadSheet(book, "Biologie", [&](const tools::workbook::TRow& row) {
+    tools::workbook::ReadSheet(book, "Biologie", [&](const tools::TSheetRow& row) {
       for (const auto& cell : row.cells) EXPECT_EQ(cell.refusal, "");
       firstColumn.push_back(row.cells.at(0).text);
       return true;
@@ -259,7 +259,7 @@ TEST(WorkbookExport, EveryCellIsTextAndComesBackByteForByte) {
     EXPECT_EQ(firstColumn,
               (std::vector<std::string>{"vraag", "007", "1/2", "=2+2", "  twee spaties ervoor",
                                         "veel   spaties  ", "_x0041_ & <b> \"q\""}));
-    const TCsvImport again = ImportWorkbook(book, "");
+    const TSheetImport again = ImportWorkbook(book, "");
     EXPECT_EQ(Problems(again), std::vector<std::string>{});
     EXPECT_EQ(again.files.vragen, ReadFile(dir.Path("vragen.txt")));
     EXPECT_EQ(again.files.antwoorden, ReadFile(dir.Path("antwoorden.txt")));
@@ -269,7 +269,7 @@ TEST(WorkbookExport, EveryCellIsTextAndComesBackByteForByte) {
   // the .xlsx as .ods and the .ods as .xlsx: every cell stayed text.
   for (const char* name : {"export-opnieuw-bewaard.ods", "export-opnieuw-bewaard.xlsx"}) {
     SCOPED_TRACE(name);
-    const TCsvImport resaved = ImportWorkbook(ReadFile(kWorkbooks / name), "");
+    const TSheetImport resaved = ImportWorkbook(ReadFile(kWorkbooks / name), "");
     EXPECT_EQ(Problems(resaved), std::vector<std::string>{});
     EXPECT_EQ(resaved.files.vragen, ReadFile(dir.Path("vragen.txt")));
     EXPECT_EQ(resaved.files.antwoorden, ReadFile(dir.Path("antwoorden.txt")));
@@ -313,6 +313,21 @@ TEST(WorkbookHostile, EndsInAClearErrorWithinBounds) {
       "\"&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;\">]><sst>&lol2;</sst>";
   std::string damaged = good;
   damaged[damaged.find("PK\x01\x02") - 3] ^= 0x55;  // in the last part's data
+  // One string of 16 MiB (of letters deflate cannot pack past the ratio)
+  // shared by rows of 200 cells.
+  std::string letters((16 << 20) - 200, 'a');
+  std::uint32_t seed = 7;
+  for (char& c : letters)
+    c = static_cast<char>('a' + ((seed = seed * 1103515245 + 12345) >> 16) % 26);
+  std::string sharedRows;
+  for (int r = 1; r <= 8; ++r) {
+    sharedRows += "<row r=\"" + std::to_string(r) + "\">";
+    for (int c = 0; c < 200; ++c) sharedRows += "<c t=\"s\"><v>0</v></c>";
+    sharedRows += "</row>";
+  }
+  std::string attributes = "<row r=\"1\"";
+  for (int i = 0; i < 300; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
+  attributes += "/>";
   const struct {
     const char* name;
     std::string bytes;
@@ -335,6 +350,15 @@ TEST(WorkbookHostile, EndsInAClearErrorWithinBounds) {
        WriteZip({{"[Content_Types].xml", kContentTypes}, {"xl/workbook.xml", laughs}}, false),
        "het deel xl/workbook.xml heeft een DTD; die leest dit programma niet"},
       {"nested too deep", Xlsx(deep), "het deel xl/bladen/een.xml nest dieper dan 256 niveaus"},
+      {"a 16 MiB string shared by many cells", Xlsx(sharedRows, "<si><t>" + letters + "</t></si>"),
+       "het blad bevat meer dan 64 MiB tekst; zo groot is geen blad met vragen"},
+      {"an element with 300 attributes", Xlsx(attributes),
+       "het deel xl/bladen/een.xml heeft een element met meer dan 256 eigenschappen"},
+      {"repeated rows of repeated cells of blanks",
+       Ods("<table:table-row table:number-rows-repeated=\"1000\"><table:table-cell "
+           "table:number-columns-repeated=\"256\"><text:p><text:s text:c=\"65536\"/></text:p>"
+           "</table:table-cell></table:table-row>"),
+       "het blad bevat meer dan 64 MiB tekst; zo groot is geen blad met vragen"},
       {"a binary workbook",
        WriteZip({{"[Content_Types].xml", kContentTypes},
                  {"_rels/.rels",
@@ -350,6 +374,117 @@ TEST(WorkbookHostile, EndsInAClearErrorWithinBounds) {
     SCOPED_TRACE(test.name);
     EXPECT_EQ(Failure([&] { ImportWorkbook(test.bytes, ""); }), test.says);
   }
+}
+
+// The edges of both formats, each a slip that would read a cell wrongly or
+// refuse a good workbook.
+TEST(WorkbookReader, EdgesOfTheFormats) {
+  const std::string header =
+      "<row r=\"1\"><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c><c t=\"s\"><v>2</v></c>"
+      "<c t=\"s\"><v>3</v></c><c t=\"s\"><v>4</v></c></row>";
+  const std::string strings =
+      "<si><t>vraag</t></si><si><t>a</t></si><si><t>b</t></si><si><t>c</t></si>"
+      "<si><t>sleutel</t></si>";
+  const auto question = [](const std::string& b) {
+    return "<row r=\"2\"><c t=\"inlineStr\"><is><t>v</t></is></c><c t=\"inlineStr\"><is><t>x</t>"
+           "</is></c>" +
+           b +
+           "<c t=\"inlineStr\"><is><t>z</t></is></c><c t=\"inlineStr\"><is><t>a</t></is></c>"
+           "</row>";
+  };
+  // Re-packed by Info-ZIP: extra fields in the local headers that the
+  // central directory does not have, and a comment of 402 bytes.
+  const TSheetImport infoZip = ImportWorkbook(ReadFile(kWorkbooks / "info-zip.xlsx"), "");
+  EXPECT_EQ(Problems(infoZip), std::vector<std::string>{});
+  EXPECT_EQ(infoZip.files.vragen,
+            ImportWorkbook(ReadFile(kWorkbooks / "werkmap.xlsx"), "").files.vragen);
+
+  // A stored part is checked against its CRC as a deflated one is.
+  std::string stored = Ods(OdsHeader());
+  stored[stored.find("application/vnd") + 3] ^= 0x20;
+  EXPECT_EQ(Failure([&] { ImportWorkbook(stored, ""); }),
+            "de werkmap is beschadigd of onvolledig (het deel mimetype is beschadigd)");
+
+  // A shared string one past the table.
+  EXPECT_EQ(Failure([&] {
+              ImportWorkbook(Xlsx(header + question("<c t=\"s\"><v>5</v></c>"), strings), "");
+            }),
+            "een cel verwijst naar een tekst die er niet is");
+
+  // Eleven digits are what the general format shows; twelve are "1E+11".
+  EXPECT_EQ(ImportWorkbook(Xlsx(header + question("<c><v>12345678901</v></c>"), strings), "")
+                .files.antwoorden,
+            AnswersLine("x", "12345678901", "z") + "\r\n");
+  EXPECT_EQ(
+      Problems(ImportWorkbook(Xlsx(header + question("<c><v>123456789012</v></c>"), strings), "")),
+      std::vector<std::string>{
+          "rij 2, kolom C (b): deze cel is een getal (123456789012) dat niet als geheel "
+          "getal in de standaardopmaak staat; maak de kolom op als Tekst en typ de cel "
+          "opnieuw, zodat er staat wat de game moet tonen"});
+
+  // An escape at the very end of a cell, and one cut short there.
+  EXPECT_EQ(
+      ImportWorkbook(
+          Xlsx(header + question("<c t=\"inlineStr\"><is><t>y_x0041_</t></is></c>"), strings), "")
+          .files.antwoorden,
+      AnswersLine("x", "yA", "z") + "\r\n");
+  EXPECT_EQ(
+      ImportWorkbook(
+          Xlsx(header + question("<c t=\"inlineStr\"><is><t>y_x004</t></is></c>"), strings), "")
+          .files.antwoorden,
+      AnswersLine("x", "y_x004", "z") + "\r\n");
+
+  // Rows after repeated ones keep the sheet's numbers; a float shown as
+  // "5,00" is not the integer 5.
+  const std::string repeated = OdsHeader() + "<table:table-row table:number-rows-repeated=\"3\">" +
+                               OdsCell("v") + OdsCell("x") + OdsCell("y") + OdsCell("z") +
+                               OdsCell("a") + "</table:table-row>" + "<table:table-row>" +
+                               OdsCell("w") + OdsCell("x") +
+                               OdsCell("5,00", " office:value-type=\"float\" office:value=\"5\"") +
+                               OdsCell("z") + OdsCell("a") + "</table:table-row>";
+  EXPECT_EQ(Problems(ImportWorkbook(Ods(repeated), "")),
+            std::vector<std::string>{
+                "rij 5, kolom C (b): deze cel is een getal (5) dat niet als geheel getal in de "
+                "standaardopmaak staat; maak de kolom op als Tekst en typ de cel opnieuw, zodat "
+                "er staat wat de game moet tonen"});
+}
+
+// Text far to the right is refused by its cell, as in column F.
+TEST(WorkbookReader, TextPastTheLastColumnKeptIsRefusedByCell) {
+  const std::string header =
+      "<row r=\"1\"><c t=\"inlineStr\"><is><t>vraag</t></is></c><c t=\"inlineStr\"><is><t>a</t>"
+      "</is></c><c t=\"inlineStr\"><is><t>b</t></is></c><c t=\"inlineStr\"><is><t>c</t></is></c>"
+      "<c t=\"inlineStr\"><is><t>sleutel</t></is></c>";
+  const std::string row2 =
+      "<row r=\"2\"><c t=\"inlineStr\"><is><t>v</t></is></c><c t=\"inlineStr\"><is><t>x</t></is>"
+      "</c><c t=\"inlineStr\"><is><t>y</t></is></c><c t=\"inlineStr\"><is><t>z</t></is></c>"
+      "<c t=\"inlineStr\"><is><t>a</t></is></c>";
+  const std::string far = "<c r=\"XFD2\" t=\"inlineStr\"><is><t>weg</t></is></c>";
+  EXPECT_EQ(Problems(ImportWorkbook(Xlsx(header + "</row>" + row2 + far + "</row>"), "")),
+            std::vector<std::string>{"rij 2, kolom XFD: deze kolom heeft geen naam in de "
+                                     "kopregel, maar hier staat iets; geef haar een naam of haal "
+                                     "het weg"});
+  const std::string farther = "<c r=\"AAAA1\" t=\"inlineStr\"><is><t>weg</t></is></c>";
+  EXPECT_EQ(Problems(ImportWorkbook(Xlsx(header + farther + "</row>" + row2 + "</row>"), "")),
+            std::vector<std::string>{"rij 1, kolom AAAA: hier staat iets, ver voorbij de kolommen "
+                                     "die een vraag gebruikt; haal het weg"});
+  // The same in a CSV file of more than 1,024 fields.
+  std::string csv = "vraag;a;b;c;sleutel\nv;x;y;z;a" + std::string(1100, ';') + "weg\n";
+  EXPECT_EQ(tools::ImportCsv(csv).problems.size(), 1u);
+}
+
+// A name from inside the archive cannot steer the teacher's terminal.
+TEST(WorkbookCli, ControlCharactersFromTheArchiveArePrintedSpelledOut) {
+  TCategoryDir dir;
+  const std::string book = (fs::path(dir.Folder()).parent_path() / "titel.xlsx").string();
+  const std::string name = "x\x1b]0;TITEL\x07\x1b[2J";
+  WriteFile(book, WriteZip({{name, "a"}, {name, "b"}}, false));
+  const TRun run = Tool(tools::RunQuizImport, {"--map", dir.Folder(), "biologie", book});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "quiz-import: " + book +
+                         ": de werkmap is beschadigd of onvolledig (het deel "
+                         "x<0x1B>]0;TITEL<0x07><0x1B>[2J staat er twee keer in); er is niets "
+                         "geschreven\n");
 }
 
 TEST(WorkbookCli, ImportNamesCellsAndExportWritesByName) {

@@ -44,7 +44,6 @@ std::int64_t CountLines(const std::string& path) {
   reader.Open();
   std::int64_t lines = 0;
   while (!reader.Eof()) {
-    reader.ReadRest();
     reader.SkipLine();
     ++lines;
   }
@@ -141,8 +140,8 @@ class TChecker {
       const std::string& name = check_.files[shortest];
       Warn(file, records + 1,
            unread + " nooit gelezen: " + name.substr(name.find_last_of("/\\") + 1) +
-               " heeft maar " + std::to_string(records) +
-               " regels. Ontbreekt daar een regel in het midden, dan hoort vanaf die plek elke "
+               " heeft maar " + std::to_string(records) + (records == 1 ? " regel" : " regels") +
+               ". Ontbreekt daar een regel in het midden, dan hoort vanaf die plek elke "
                "regel bij de verkeerde vraag; zorg dat de drie bestanden evenveel regels hebben");
     }
   }

@@ -13,6 +13,16 @@ std::string RightTrimmedBlanks(std::string text) {
   return text;
 }
 
+// A field that begins with =, +, - or @ (after any apostrophes) would be a
+// formula in a spreadsheet that opens the CSV file: the export puts one
+// apostrophe before it, which makes it text there, and the import takes
+// one away again, so that every text comes back byte for byte.
+bool LooksLikeAFormula(std::string_view text) {
+  const auto first = text.find_first_not_of('\'');
+  return first != std::string_view::npos &&
+         std::string_view("=+-@").find(text[first]) != std::string_view::npos;
+}
+
 }  // namespace
 
 std::string ColumnLetters(std::size_t column) {
@@ -23,16 +33,20 @@ std::string ColumnLetters(std::size_t column) {
   return letters;
 }
 
-TCsvImport ImportCsv(std::string_view bytes) {
-  TCsvImport result;
+TSheetImport ImportCsv(std::string_view bytes) {
+  TSheetImport result;
   try {
     const TCsvText text = DecodeCsv(bytes);
     result.encoding = text.encoding;
     TCsvReader reader(text.utf8);
     TImporter importer(result, reader.Separator());
-    TCsvRow row;
+    TSheetRow row;
     try {
-      while (reader.Next(row) && importer.Row(row)) {
+      while (reader.Next(row)) {
+        for (TSheetCell& cell : row.cells) {
+          if (cell.text.starts_with('\'') && LooksLikeAFormula(cell.text)) cell.text.erase(0, 1);
+        }
+        if (!importer.Row(row)) break;
       }
       importer.Finish();
     } catch (const ECsvError& error) {
@@ -63,7 +77,7 @@ std::string ExportCsv(const std::vector<quiz::TAllevragen>& records) {
   for (const std::vector<std::string>& row : CategoryRows(records)) {
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (i > 0) csv += kSeparator;
-      csv += CsvField(row[i], kSeparator);
+      csv += CsvField(LooksLikeAFormula(row[i]) ? "'" + row[i] : row[i], kSeparator);
     }
     csv += "\r\n";
   }

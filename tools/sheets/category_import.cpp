@@ -28,16 +28,25 @@ std::string TrimBlanks(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-bool IsEmpty(const TCsvRow& row) {
-  return std::all_of(row.fields.begin(), row.fields.end(), [](const TCsvField& f) {
-    return f.text.empty() && !f.cut && f.refusal.empty();
-  });
+bool IsEmpty(const TSheetRow& row) {
+  return row.overflow == 0 &&
+         std::all_of(row.cells.begin(), row.cells.end(), [](const TSheetCell& f) {
+           return f.text.empty() && !f.cut && f.refusal.empty();
+         });
+}
+
+// A cell's text as a header: trimmed, lower case. A long text is no header
+// and is not copied to find that out.
+std::string AsHeader(const TSheetCell& cell) {
+  constexpr std::size_t kLongestHeader = 64;
+  if (cell.text.size() > kLongestHeader) return {};
+  return AsciiLower(TrimBlanks(cell.text));
 }
 
 }  // namespace
 
-TImporter::TImporter(TCsvImport& result, char separator)
-    : result_(result), separator_(separator), sheet_(separator == 0) {}
+TImporter::TImporter(TSheetImport& result, char separator)
+    : result_(result), separator_(separator), sheet_(separator == kWorkbook) {}
 
 std::string TImporter::Line(std::size_t line) const {
   return (sheet_ ? "rij " : "regel ") + std::to_string(line);
@@ -59,7 +68,7 @@ void TImporter::Problem(std::size_t line, std::size_t column, std::string messag
   result_.problems.push_back({line, where, std::move(message)});
 }
 
-bool TImporter::Row(const TCsvRow& row) {
+bool TImporter::Row(const TSheetRow& row) {
   switch (state_) {
     case TState::Header: Header(row); break;
     case TState::Search: Search(row); break;
@@ -89,9 +98,13 @@ void TImporter::Finish(bool complete) {
 
 // The columns' places from the header row; a header that lacks one is
 // looked for further down, one that has one twice ends the reading.
-void TImporter::Header(const TCsvRow& row) {
+void TImporter::Header(const TSheetRow& row) {
   headerLine_ = row.line;
-  for (const TCsvField& field : row.fields) header_.push_back(AsciiLower(TrimBlanks(field.text)));
+  if (row.overflow != 0) {
+    Problem(row.line, row.overflow,
+            "hier staat iets, ver voorbij de kolommen die een vraag gebruikt; haal het weg");
+  }
+  for (const TSheetCell& cell : row.cells) header_.push_back(AsHeader(cell));
   bool twice = false;
   for (std::size_t i = 0; i < kColumns.size(); ++i) {
     std::vector<std::size_t> places;
@@ -113,12 +126,11 @@ void TImporter::Header(const TCsvRow& row) {
   state_ = !missing_.empty() ? TState::Search : twice ? TState::Done : TState::Rows;
 }
 
-void TImporter::Search(const TCsvRow& row) {
+void TImporter::Search(const TSheetRow& row) {
   std::size_t found = 0;
   for (std::string_view column : kColumns) {
-    found += std::any_of(row.fields.begin(), row.fields.end(), [column](const TCsvField& f) {
-      return AsciiLower(TrimBlanks(f.text)) == column;
-    });
+    found += std::any_of(row.cells.begin(), row.cells.end(),
+                         [column](const TSheetCell& cell) { return AsHeader(cell) == column; });
   }
   if (found == kColumns.size()) {
     Problem(headerLine_, 0,
@@ -139,20 +151,20 @@ void TImporter::HeaderMissing() {
               " noemen");
 }
 
-void TImporter::Question(const TCsvRow& given) {
+void TImporter::Question(const TSheetRow& given) {
   if (++result_.questions > static_cast<std::size_t>(quiz::TVragenlijst::kSlots)) {
     Problem(given.line, 0, "meer dan 100 vragen; de game leest er hoogstens 100 per categorie");
     state_ = TState::Done;  // nothing past this row is read
     return;
   }
   const std::size_t needed = *std::max_element(index_.begin(), index_.end()) + 1;
-  TCsvRow padded;
-  const TCsvRow* row = &given;
-  if (sheet_ && given.fields.size() < needed) {
+  TSheetRow padded;
+  const TSheetRow* row = &given;
+  if (sheet_ && given.cells.size() < needed) {
     // A sheet keeps no empty cells at the end of a row: they are empty text.
     padded = given;
-    while (padded.fields.size() < needed) {
-      padded.fields.push_back({{}, given.line, padded.fields.size() + 1, false, {}});
+    while (padded.cells.size() < needed) {
+      padded.cells.push_back({{}, given.line, padded.cells.size() + 1, false, {}});
     }
     padded.width = std::max(padded.width, needed);
     row = &padded;
@@ -164,10 +176,15 @@ void TImporter::Question(const TCsvRow& given) {
                 "; ontbreekt er een scheidingsteken, of staat er een regelovergang in een veld?");
     return;
   }
-  for (std::size_t c = header_.size(); c < row->fields.size(); ++c) {
-    if (row->fields[c].text.empty() && row->fields[c].refusal.empty()) continue;
+  // Text in a column the header does not name, past the columns kept too.
+  std::size_t unnamed = 0;
+  for (std::size_t c = header_.size(); c < row->cells.size() && unnamed == 0; ++c) {
+    if (!row->cells[c].text.empty() || !row->cells[c].refusal.empty()) unnamed = c + 1;
+  }
+  if (unnamed == 0) unnamed = row->overflow;
+  if (unnamed != 0) {
     if (sheet_) {
-      Problem(row->line, c + 1,
+      Problem(row->line, unnamed,
               "deze kolom heeft geen naam in de kopregel, maar hier staat iets; geef haar een naam "
               "of haal het weg");
     } else {
@@ -181,7 +198,7 @@ void TImporter::Question(const TCsvRow& given) {
   std::array<std::string, kColumns.size()> text;
   bool good = true;
   for (std::size_t i = 0; i < kColumns.size(); ++i) {
-    const std::optional<std::string> bytes = Bytes(row->fields[index_[i]], i);
+    const std::optional<std::string> bytes = Bytes(row->cells[index_[i]], i);
     good = good && bytes.has_value();
     if (bytes) text[i] = *bytes;
   }
@@ -197,14 +214,14 @@ void TImporter::Question(const TCsvRow& given) {
 
 // The field's bytes in Windows-1252 as the game will show them; nothing
 // (after saying why) when the game would show something else.
-std::optional<std::string> TImporter::Bytes(const TCsvField& field, std::size_t which) {
+std::optional<std::string> TImporter::Bytes(const TSheetCell& field, std::size_t which) {
   const auto problem = [&](const std::string& message) {
     Problem(field.line, field.column, message);
     return std::nullopt;
   };
   if (!field.refusal.empty()) return problem(field.refusal);
   if (field.cut) {
-    return problem("dit veld is langer dan " + std::to_string(kMaxFieldCharacters) +
+    return problem("dit veld is langer dan " + std::to_string(kMaxCellCharacters) +
                    " tekens; de game toont er niet meer");
   }
   if (field.text.find_first_of("\r\n") != std::string::npos) {
@@ -245,7 +262,7 @@ std::optional<std::string> TImporter::Bytes(const TCsvField& field, std::size_t 
   return bytes;
 }
 
-std::optional<std::string> TImporter::Key(const TCsvField& field, const std::string& bytes) {
+std::optional<std::string> TImporter::Key(const TSheetCell& field, const std::string& bytes) {
   const std::string key = AsciiLower(TrimBlanks(bytes));
   if (!quiz::IsValidAnswer(key)) {
     Problem(field.line, field.column,

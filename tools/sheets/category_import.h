@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/sheets/category_csv.h"
-#include "tools/sheets/csv.h"
+#include "tools/common/sheet_row.h"
+#include "tools/sheets/sheet_import.h"
 
 namespace tools {
 
@@ -16,12 +16,13 @@ namespace tools {
 // per question. Every mistake becomes a problem where the teacher finds it.
 class TImporter {
  public:
-  // `separator` is the CSV's, or 0 for a workbook's sheet (whose rows are
-  // "rij", and whose missing cells at the end of a row are empty).
-  TImporter(TCsvImport& result, char separator);
+  // `separator` is the CSV's, or kWorkbook for a workbook's sheet (whose
+  // rows are "rij", and whose missing cells at the end of a row are empty).
+  static constexpr char kWorkbook = 0;
+  TImporter(TSheetImport& result, char separator);
 
   // Takes the next row that holds anything; false when it needs no more.
-  bool Row(const TCsvRow& row);
+  bool Row(const TSheetRow& row);
   // After the last row: says what the rows as a whole lacked (unless the
   // reading broke off, `complete` false), and clears the files when there
   // is any problem.
@@ -32,16 +33,16 @@ class TImporter {
  private:
   enum class TState { Header, Search, Rows, Done };
 
-  void Header(const TCsvRow& row);
-  void Search(const TCsvRow& row);
+  void Header(const TSheetRow& row);
+  void Search(const TSheetRow& row);
   void HeaderMissing();
-  void Question(const TCsvRow& row);
-  std::optional<std::string> Bytes(const TCsvField& field, std::size_t which);
-  std::optional<std::string> Key(const TCsvField& field, const std::string& bytes);
+  void Question(const TSheetRow& row);
+  std::optional<std::string> Bytes(const TSheetCell& field, std::size_t which);
+  std::optional<std::string> Key(const TSheetCell& field, const std::string& bytes);
   // "regel 3" in a CSV file, "rij 3" in a sheet.
   std::string Line(std::size_t line) const;
 
-  TCsvImport& result_;
+  TSheetImport& result_;
   char separator_;
   bool sheet_;
   TState state_ = TState::Header;

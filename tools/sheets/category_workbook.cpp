@@ -5,20 +5,12 @@
 
 namespace tools {
 
-TCsvImport ImportWorkbook(std::string_view bytes, std::string_view sheet) {
-  TCsvImport result;
-  result.sheet = true;
-  TImporter importer(result, 0);
-  TCsvRow fields;
-  workbook::ReadSheet(bytes, sheet, [&](const workbook::TRow& row) {
-    fields.line = row.number;
-    fields.width = row.width;
-    fields.fields.clear();
-    for (const workbook::TCell& cell : row.cells) {
-      fields.fields.push_back({cell.text, row.number, cell.column, cell.cut, cell.refusal});
-    }
-    return importer.Row(fields);
-  });
+TSheetImport ImportWorkbook(std::string_view bytes, std::string_view sheet) {
+  TSheetImport result;
+  result.workbook = true;
+  TImporter importer(result, TImporter::kWorkbook);
+  workbook::ReadSheet(bytes, sheet,
+                      [&importer](const TSheetRow& row) { return importer.Row(row); });
   importer.Finish();
   return result;
 }

@@ -15,7 +15,7 @@ namespace tools {
 // Reads the sheet named `sheet` (the first when empty). Problems name the
 // sheet's rows ("rij 5") and columns. Throws workbook::EWorkbookError for a
 // workbook that cannot be read at all.
-TCsvImport ImportWorkbook(std::string_view bytes, std::string_view sheet);
+TSheetImport ImportWorkbook(std::string_view bytes, std::string_view sheet);
 
 // The records as a workbook of `kind` with one sheet, named `sheet`, every
 // cell text. Throws workbook::EWorkbookError for text the kind cannot hold.

@@ -30,8 +30,8 @@ std::optional<std::string> ReadInput(const std::string& name, std::string_view t
 
 // The sheet in `file` (a workbook's `sheet`, or its first) read and
 // checked; nothing after every problem in it was named on `err`.
-std::optional<TCsvImport> ReadSheet(const std::string& file, const std::string& sheet,
-                                    std::ostream& err);
+std::optional<TSheetImport> ReadSheet(const std::string& file, const std::string& sheet,
+                                      std::ostream& err);
 
 // The command that puts `category`'s last backup in `folder` back, as the
 // teacher types it (with --map only when it is not the default).

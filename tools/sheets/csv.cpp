@@ -144,24 +144,29 @@ TCsvText DecodeCsv(std::string_view bytes) {
 
 TCsvReader::TCsvReader(std::string_view utf8) : text_(utf8), separator_(DetectSeparator(utf8)) {}
 
-bool TCsvReader::Next(TCsvRow& row) {
-  row.fields.clear();
+bool TCsvReader::Next(TSheetRow& row) {
+  row.cells.clear();
   row.width = 0;
+  row.overflow = 0;
   while (at_ < text_.size()) {
     row.line = line_;
-    TCsvField field{{}, line_, 1, false, {}};
+    TSheetCell field{{}, line_, 1, false, {}};
     std::size_t characters = 0;
     bool quoted = false;
     bool any = false;  // the row has begun
     const auto add = [&](char c) {
-      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++characters > kMaxFieldCharacters) {
+      if ((static_cast<unsigned char>(c) & 0xC0) != 0x80 && ++characters > kMaxCellCharacters) {
         field.cut = true;
       }
       if (!field.cut) field.text += c;
     };
     const auto endField = [&] {
-      if (++row.width <= kMaxFields) row.fields.push_back(std::move(field));
-      field = TCsvField{{}, line_, row.width + 1, false, {}};
+      if (++row.width <= kMaxColumns) {
+        row.cells.push_back(std::move(field));
+      } else if (row.overflow == 0 && (!field.text.empty() || field.cut)) {
+        row.overflow = row.width;
+      }
+      field = TSheetCell{{}, line_, row.width + 1, false, {}};
       characters = 0;
     };
     for (; at_ < text_.size(); ++at_) {
@@ -199,8 +204,9 @@ bool TCsvReader::Next(TCsvRow& row) {
       endField();
       return true;
     }
-    row.fields.clear();
+    row.cells.clear();
     row.width = 0;
+    row.overflow = 0;
   }
   return false;
 }

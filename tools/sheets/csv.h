@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/common/sheet_row.h"
+
 // CSV as spreadsheet programs export it (RFC 4180: fields in double quotes
 // may hold the separator, line breaks and "" for a quote).
 namespace tools {
@@ -22,28 +24,6 @@ class ECsvError : public std::runtime_error {
  private:
   std::size_t line_;
   std::size_t column_;
-};
-
-// No field the game can show is longer; a longer one is cut here and marked,
-// so that a hostile file costs no more memory than the cap.
-inline constexpr std::size_t kMaxFieldCharacters = 65536;
-// More columns than any sheet of questions has; the rest are counted only.
-inline constexpr std::size_t kMaxFields = 1024;
-
-struct TCsvField {
-  std::string text;  // UTF-8, at most kMaxFieldCharacters characters
-  std::size_t line = 0;
-  std::size_t column = 0;
-  bool cut = false;  // it held more than kMaxFieldCharacters
-  // Why a workbook's cell cannot be read as text (a date, a formula), in
-  // Dutch; never set for CSV.
-  std::string refusal;
-};
-
-struct TCsvRow {
-  std::vector<TCsvField> fields;  // at most kMaxFields
-  std::size_t line = 0;           // where the row begins
-  std::size_t width = 0;          // fields in the row, counting those past kMaxFields
 };
 
 // The text of a CSV export in UTF-8, its encoding found for the whole
@@ -66,7 +46,7 @@ class TCsvReader {
   char Separator() const { return separator_; }
   // The next row that holds anything; false at the end. Throws ECsvError
   // for a quote that is never closed.
-  bool Next(TCsvRow& row);
+  bool Next(TSheetRow& row);
 
  private:
   std::string_view text_;

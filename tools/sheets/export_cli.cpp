@@ -145,7 +145,7 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
                 ? ExportCsv(records)
                 : ExportWorkbook(records, kind, std::string(category->caption));
   } catch (const workbook::EWorkbookError& error) {
-    err << kTool << ": " << error.what() << "; er is niets geschreven\n";
+    err << kTool << ": " << Printable(error.what()) << "; er is niets geschreven\n";
     return kFailure;
   }
 
@@ -195,7 +195,10 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
       platform::Remove(beside);
     } catch (const platform::ESystemError&) {
     }
-    err << kTool << ": " << DutchFailure(error) << "; er is niets geschreven\n";
+    // Named as the teacher named it, not by the name it was written under
+    // first.
+    err << kTool << ": kan " << name << " niet schrijven: " << DutchReason(error)
+        << "; er is niets geschreven\n";
     return kFailure;
   }
   out << category->caption << ": " << QuestionCount(records.size()) << " geschreven in "

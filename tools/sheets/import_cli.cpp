@@ -5,6 +5,7 @@
 #include "quiz/categories.h"
 #include "quiz/load_category.h"
 #include "tools/common/cli_dutch.h"
+#include "tools/common/text.h"
 #include "tools/sheets/category_csv.h"
 #include "tools/sheets/category_workbook.h"
 #include "tools/sheets/cli.h"
@@ -29,10 +30,10 @@ struct TArguments {
   bool list = false;
 };
 
-void PrintProblems(const std::string& file, const TCsvImport& import, std::ostream& err) {
-  for (const TCsvProblem& problem : import.problems) {
+void PrintProblems(const std::string& file, const TSheetImport& import, std::ostream& err) {
+  for (const TSheetProblem& problem : import.problems) {
     // Where the teacher looks: a sheet's row and column, a text file's line.
-    if (import.sheet) {
+    if (import.workbook) {
       err << file << ": rij " << problem.line << (problem.column.empty() ? "" : ", ")
           << problem.column << ": ";
     } else {
@@ -122,8 +123,8 @@ int Restore(const TArguments& given, const quiz::TCategory& category, std::ostre
 
 }  // namespace
 
-std::optional<TCsvImport> ReadSheet(const std::string& file, const std::string& sheet,
-                                    std::ostream& err) {
+std::optional<TSheetImport> ReadSheet(const std::string& file, const std::string& sheet,
+                                      std::ostream& err) {
   const std::optional<std::string> bytes = ReadInput(file, kTool, err);
   if (!bytes) return std::nullopt;
   const bool isWorkbook = bytes->starts_with("PK\x03\x04");
@@ -132,11 +133,13 @@ std::optional<TCsvImport> ReadSheet(const std::string& file, const std::string& 
         << " is geen werkmap (.xlsx of .ods); --blad geldt alleen voor een werkmap\n";
     return std::nullopt;
   }
-  TCsvImport import;
+  TSheetImport import;
   try {
     import = isWorkbook ? ImportWorkbook(*bytes, sheet) : ImportCsv(*bytes);
   } catch (const workbook::EWorkbookError& error) {
-    err << kTool << ": " << file << ": " << error.what() << "; er is niets geschreven\n";
+    // Names from inside the archive reach the message: nothing in them may
+    // steer the terminal.
+    err << kTool << ": " << file << ": " << Printable(error.what()) << "; er is niets geschreven\n";
     return std::nullopt;
   }
   if (!import.problems.empty()) {
@@ -211,7 +214,7 @@ int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, 
 
   const auto store = OpenStore(given.folder, kTool, out, err);
   if (!store) return kFailure;
-  const std::optional<TCsvImport> import = ReadSheet(given.file, given.sheet, err);
+  const std::optional<TSheetImport> import = ReadSheet(given.file, given.sheet, err);
   if (!import) return kFailure;
   for (const std::string& note : import->notes) out << note << "\n";
   std::optional<store::TBackup> backup;

@@ -181,9 +181,9 @@ void ReadOds(std::string_view bytes, std::string_view sheet, const TRowSink& sin
   if (content.names.empty()) throw EWorkbookError("het rekenblad heeft geen bladen");
   std::string names;
   for (const std::string& name : content.names) {
-    names += (names.empty() ? "\"" : ", \"") + Printable(name) + "\"";
+    names += (names.empty() ? "\"" : ", \"") + name + "\"";
   }
-  throw EWorkbookError("het rekenblad heeft geen blad \"" + Printable(sheet) + "\"; het heeft " +
+  throw EWorkbookError("het rekenblad heeft geen blad \"" + std::string(sheet) + "\"; het heeft " +
                        names);
 }
 

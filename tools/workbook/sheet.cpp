@@ -5,25 +5,34 @@
 
 namespace tools::workbook {
 
+namespace {
+
+// Throws EWorkbookError for a part that cannot be read on the way.
+TKind KindIn(const TZipReader& zip) {
+  if (zip.Has("content.xml") &&
+      (!zip.Has("mimetype") ||
+       zip.Read("mimetype").starts_with("application/vnd.oasis.opendocument.spreadsheet"))) {
+    return TKind::Ods;
+  }
+  if (zip.Has("[Content_Types].xml") || zip.Has("xl/workbook.xml")) return TKind::Xlsx;
+  return TKind::None;
+}
+
+}  // namespace
+
 TKind KindOf(std::string_view bytes) {
   if (!bytes.starts_with("PK\x03\x04")) return TKind::None;
   try {
-    const TZipReader zip(bytes);
-    if (zip.Has("content.xml") &&
-        (!zip.Has("mimetype") ||
-         zip.Read("mimetype").starts_with("application/vnd.oasis.opendocument.spreadsheet"))) {
-      return TKind::Ods;
-    }
-    if (zip.Has("[Content_Types].xml") || zip.Has("xl/workbook.xml")) return TKind::Xlsx;
+    return KindIn(TZipReader(bytes));
   } catch (const EWorkbookError&) {
+    return TKind::None;
   }
-  return TKind::None;
 }
 
 void ReadSheet(std::string_view bytes, std::string_view sheet, const TRowSink& sink) {
   if (!bytes.starts_with("PK\x03\x04")) throw EWorkbookError("dit is geen werkmap");
   const TZipReader zip(bytes);  // says what is wrong with a damaged archive
-  switch (KindOf(bytes)) {
+  switch (KindIn(zip)) {
     case TKind::Xlsx: return detail::ReadXlsx(bytes, sheet, sink);
     case TKind::Ods: return detail::ReadOds(bytes, sheet, sink);
     case TKind::None: break;

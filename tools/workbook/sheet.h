@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/common/sheet_row.h"
+
 // One sheet of a workbook (.xlsx or .ods), read a row at a time as the text
 // the teacher sees in each cell.
 namespace tools::workbook {
@@ -15,33 +17,18 @@ enum class TKind { None, Xlsx, Ods };
 // What `bytes` hold, by their content rather than a file name.
 TKind KindOf(std::string_view bytes);
 
-struct TCell {
-  std::string text;        // UTF-8, at most kMaxCellCharacters characters
-  std::size_t column = 0;  // from 1
-  bool cut = false;        // it held more than kMaxCellCharacters
-  // Why the cell cannot be read as text (a date, a formula), in Dutch;
-  // empty when it can.
-  std::string refusal;
-};
-
-struct TRow {
-  std::size_t number = 0;    // from 1, as the sheet numbers it
-  std::vector<TCell> cells;  // one per column up to the last that holds anything
-  std::size_t width = 0;     // that column, counting those past kMaxColumns
-};
-
-inline constexpr std::size_t kMaxCellCharacters = 65536;
-inline constexpr std::size_t kMaxColumns = 1024;
-// The most text one row may hold, so that no cell repeated or shared
-// across a row makes reading cost more than this.
+// The most text one row may hold, and the most one sheet may hand on
+// (repeated rows and cells counted each time), so that no cell repeated or
+// shared across a sheet makes reading cost more than this.
 inline constexpr std::size_t kMaxRowBytes = std::size_t{16} << 20;
+inline constexpr std::size_t kMaxSheetBytes = std::size_t{64} << 20;
 // Rows a repeat in an OpenDocument sheet is followed for; nobody types the
 // same question more often.
 inline constexpr std::size_t kMaxRepeatedRows = 1000;
 
 // Called for each row that holds anything, in order; returns false when it
 // needs no more.
-using TRowSink = std::function<bool(const TRow&)>;
+using TRowSink = std::function<bool(const TSheetRow&)>;
 
 // Reads the sheet named `sheet`, or the first when it is empty, of an
 // .xlsx or .ods workbook. Throws EWorkbookError for a workbook that cannot

@@ -184,28 +184,37 @@ class TStyles : public TXmlHandler {
   bool inCellFormats_ = false;
 };
 
-// "_x000D_" and the like stand for characters XML cannot hold.
-std::string Unescaped(std::string_view text) {
-  std::string out;
-  for (std::size_t at = 0; at < text.size();) {
+// "_x000D_" and the like stand for characters XML cannot hold: spelled
+// out in place, from `from` on (the text only ever gets shorter).
+void Unescape(std::string& text, std::size_t from = 0) {
+  std::size_t out = from;
+  for (std::size_t at = from; at < text.size();) {
     if (text[at] == '_' && at + 7 <= text.size() && text[at + 1] == 'x' && text[at + 6] == '_' &&
         std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at + 2),
                     text.begin() + static_cast<std::ptrdiff_t>(at + 6),
                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; })) {
-      const auto c =
-          static_cast<char32_t>(std::stoul(std::string(text.substr(at + 2, 4)), nullptr, 16));
+      const auto c = static_cast<char32_t>(std::stoul(text.substr(at + 2, 4), nullptr, 16));
       if (c < 0xD800 || c > 0xDFFF) {
-        AppendUtf8(out, c);
+        std::string one;
+        AppendUtf8(one, c);  // at most 3 bytes for 7: it fits where it stood
+        text.replace(out, one.size(), one);
+        out += one.size();
         at += 7;
         continue;
       }
     }
-    out += text[at++];
+    text[out++] = text[at++];
   }
-  return out;
+  text.resize(out);
+}
+
+std::string Unescaped(std::string text) {
+  Unescape(text);
+  return text;
 }
 
 // Rich text in a string: the runs' <t> count, the phonetic guides' do not.
+// The text goes straight into `into`.
 class TRichText {
  public:
   void Start(std::string_view local) {
@@ -216,17 +225,11 @@ class TRichText {
     if (local == "rPh") --phonetic_;
     if (local == "t") inText_ = false;
   }
-  void Text(std::string_view text) {
-    if (inText_) text_ += text;
-  }
-  std::string Take() {
-    std::string text = Unescaped(text_);
-    text_.clear();
-    return text;
+  void Text(std::string_view text, std::string& into) const {
+    if (inText_) into += text;
   }
 
  private:
-  std::string text_;
   int phonetic_ = 0;
   bool inText_ = false;
 };
@@ -235,6 +238,7 @@ class TSharedStrings : public TXmlHandler {
  public:
   void Start(std::string_view, std::string_view local, const std::vector<TXmlAttribute>&) override {
     rich_.Start(local);
+    if (local == "si") start_ = all_.size();
   }
   void End(std::string_view, std::string_view local) override {
     rich_.End(local);
@@ -242,10 +246,10 @@ class TSharedStrings : public TXmlHandler {
     if (starts_.size() == kMaxSharedStrings) {
       throw EWorkbookError("de werkmap bevat meer dan een miljoen teksten");
     }
-    starts_.push_back(all_.size());
-    all_ += rich_.Take();
+    Unescape(all_, start_);
+    starts_.push_back(start_);
   }
-  void Text(std::string_view text) override { rich_.Text(text); }
+  void Text(std::string_view text) override { rich_.Text(text, all_); }
 
   std::optional<std::string_view> At(std::size_t index) const {
     if (index >= starts_.size()) return std::nullopt;
@@ -256,6 +260,7 @@ class TSharedStrings : public TXmlHandler {
  private:
   TRichText rich_;
   std::string all_;  // one buffer: a million empty strings cost 8 MB, not 32
+  std::size_t start_ = 0;
   std::vector<std::size_t> starts_;
 };
 
@@ -280,7 +285,7 @@ class TSheetReader : public TXmlHandler {
              const std::vector<TXmlAttribute>& attributes) override {
     if (local == "row") {
       const long number = Number(AttributeOf(attributes, "r"));
-      row_.Begin(number > 0 ? static_cast<std::size_t>(number) : row_.Number() + 1);
+      row_.Begin(number > 0 ? static_cast<std::size_t>(number) : row_.Line() + 1);
       column_ = 0;
     } else if (local == "c") {
       const auto [column, row] = Reference(AttributeOf(attributes, "r"));
@@ -292,6 +297,7 @@ class TSheetReader : public TXmlHandler {
                     : TFormat::General;
       formula_ = false;
       value_.clear();
+      inline_.clear();
       inValue_ = false;
     } else if (local == "f") {
       formula_ = true;
@@ -318,7 +324,7 @@ class TSheetReader : public TXmlHandler {
     if (inValue_) {
       if (value_.size() < kMaxPartBytes) value_ += text;
     } else {
-      rich_.Text(text);
+      rich_.Text(text, inline_);
     }
   }
 
@@ -332,9 +338,9 @@ class TSheetReader : public TXmlHandler {
       const long index = Number(value_);
       const auto shared = index >= 0 ? strings_.At(static_cast<std::size_t>(index)) : std::nullopt;
       if (!shared) throw EWorkbookError("een cel verwijst naar een tekst die er niet is");
-      text = *shared;
+      text = Gathered(*shared);
     } else if (type_ == "inlineStr") {
-      text = rich_.Take();
+      text = Unescaped(std::move(inline_));
     } else if (type_ == "str") {
       text = Unescaped(value_);
     } else if (type_ == "b") {
@@ -353,7 +359,7 @@ class TSheetReader : public TXmlHandler {
         why = refusal::Number(value_.substr(0, 40));
       }
     }
-    rich_.Take();
+    inline_.clear();
     row_.Add(column_, std::move(text), std::move(why));
   }
 
@@ -368,12 +374,13 @@ class TSheetReader : public TXmlHandler {
   bool formula_ = false;
   bool inValue_ = false;
   std::string value_;
+  std::string inline_;  // an inline string's text
 };
 
 std::string SheetNames(const std::vector<TSheetEntry>& sheets) {
   std::string names;
   for (const TSheetEntry& sheet : sheets) {
-    names += (names.empty() ? "\"" : ", \"") + Printable(sheet.name) + "\"";
+    names += (names.empty() ? "\"" : ", \"") + sheet.name + "\"";
   }
   return names;
 }
@@ -400,14 +407,14 @@ void ReadXlsx(std::string_view bytes, std::string_view sheet, const TRowSink& si
       });
     }
     if (chosen == book.sheets.end()) {
-      throw EWorkbookError("de werkmap heeft geen blad \"" + Printable(sheet) + "\"; ze heeft " +
+      throw EWorkbookError("de werkmap heeft geen blad \"" + std::string(sheet) + "\"; ze heeft " +
                            SheetNames(book.sheets));
     }
   }
   const TRelationships relationships = RelationshipsOf(zip, workbook);
   const auto target = relationships.byId.find(chosen->relationship);
   if (target == relationships.byId.end()) {
-    throw EWorkbookError("het blad \"" + Printable(chosen->name) + "\" ontbreekt in de werkmap");
+    throw EWorkbookError("het blad \"" + chosen->name + "\" ontbreekt in de werkmap");
   }
 
   TSharedStrings strings;

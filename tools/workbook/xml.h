@@ -4,11 +4,13 @@
 #include <string_view>
 #include <vector>
 
-// XML read as a stream of events, through the system's own parser on each
-// system (expat on Linux, XmlLite on Windows). Names come with their
-// namespace's URI, so that prefixes do not matter. A document with a DTD
-// is refused whole: no entity is ever declared, let alone expanded or
-// fetched.
+// XML read as a stream of events, through expat on both systems (Debian's
+// package on Linux, Debian's source built in on Windows), behind the rules
+// in xml_bridge.h: the same events, limits and messages everywhere; text
+// may come in more than one piece. Names come
+// with their namespace's URI, so that prefixes do not matter. UTF-8 and
+// UTF-16 documents are read. A document with a DTD is refused whole: no
+// entity is ever declared, let alone expanded or fetched.
 namespace tools::workbook {
 
 struct TXmlAttribute {
@@ -28,12 +30,14 @@ class TXmlHandler {
   bool done = false;
 };
 
-// Deeper than any workbook part nests.
+// Deeper than any workbook part nests, and more attributes than any of its
+// elements has.
 inline constexpr std::size_t kMaxXmlDepth = 256;
+inline constexpr std::size_t kMaxXmlAttributes = 256;
 
 // Throws EWorkbookError naming `part` for XML that is not well formed, has
-// a DTD or nests deeper than kMaxXmlDepth; exceptions from the handler
-// pass through.
+// a DTD, nests deeper than kMaxXmlDepth or has an element with more than
+// kMaxXmlAttributes attributes; exceptions from the handler pass through.
 void ParseXml(std::string_view document, std::string_view part, TXmlHandler& handler);
 
 // The value of the attribute named `local` (in any namespace), or "".

@@ -33,19 +33,33 @@ std::uint32_t Little(std::string_view bytes, std::size_t at, std::size_t width) 
   throw EWorkbookError("de werkmap is beschadigd of onvolledig (" + why + ")");
 }
 
+// An inflate stream, ended with its owner, whatever throws meanwhile.
+class TInflater {
+ public:
+  TInflater() {
+    if (inflateInit2(&stream_, -MAX_WBITS) != Z_OK) throw EWorkbookError("zlib start niet");
+  }
+  ~TInflater() { inflateEnd(&stream_); }
+  TInflater(const TInflater&) = delete;
+  TInflater& operator=(const TInflater&) = delete;
+  z_stream& Stream() { return stream_; }
+
+ private:
+  z_stream stream_{};
+};
+
 std::string Inflate(std::string_view data, std::size_t size, std::string_view name) {
-  z_stream stream{};
-  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw EWorkbookError("zlib start niet");
   std::string out(size, '\0');
+  TInflater inflater;
+  z_stream& stream = inflater.Stream();
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
   stream.avail_in = static_cast<uInt>(data.size());
   stream.next_out = reinterpret_cast<Bytef*>(out.data());
   stream.avail_out = static_cast<uInt>(out.size());
-  int status = inflate(&stream, Z_FINISH);
+  const int status = inflate(&stream, Z_FINISH);
   // A stream that wants to go on with its output full holds more than
   // the directory says: never given the room.
   const bool whole = status == Z_STREAM_END && stream.total_out == size;
-  inflateEnd(&stream);
   if (!whole) Damaged(std::string(name) + " pakt niet goed uit");
   return out;
 }

@@ -24,7 +24,8 @@ inline constexpr std::size_t kMaxNameBytes = 1024;
 
 class TZipReader {
  public:
-  // Throws EWorkbookError for anything but a whole, plain zip archive.
+  // Throws EWorkbookError for anything but a whole, plain zip archive. The
+  // reader keeps a view of `archive`, whose bytes must outlive it.
   explicit TZipReader(std::string_view archive);
 
   bool Has(std::string_view name) const;

@@ -1,0 +1,24 @@
+# expat for the Windows build, from Debian's own source package (Debian
+# packages it for Linux only), so that both systems read workbooks with the
+# same parser. Fetched once into the build folder; the target is `expat`.
+set(QUIZ_EXPAT_SOURCE ${CMAKE_BINARY_DIR}/expat-source CACHE PATH
+    "Debian's source of expat, as scripts/fetch-expat-source fetches it")
+if(NOT EXISTS ${QUIZ_EXPAT_SOURCE}/expat/lib/xmlparse.c)
+  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/fetch-expat-source ${QUIZ_EXPAT_SOURCE}
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "the source of expat could not be fetched")
+  endif()
+endif()
+enable_language(C)
+# Only the library, static, into the programs; without DTD support, since a
+# part with a DTD is refused whole anyway (and Debian's patches of this
+# version expect it set as Debian's own build sets it).
+foreach(option BUILD_TOOLS BUILD_EXAMPLES BUILD_TESTS BUILD_DOCS BUILD_PKGCONFIG SHARED_LIBS
+               ENABLE_INSTALL DTD)
+  set(EXPAT_${option} OFF CACHE BOOL "" FORCE)
+endforeach()
+add_subdirectory(${QUIZ_EXPAT_SOURCE}/expat ${CMAKE_BINARY_DIR}/expat EXCLUDE_FROM_ALL SYSTEM)
+target_compile_definitions(expat INTERFACE XML_STATIC)
+# Its notice goes into the Windows archive.
+set(QUIZ_EXPAT_NOTICE ${QUIZ_EXPAT_SOURCE}/debian/copyright)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "quiz/category_files.h"
+
+// What an import made of a sheet, from a CSV file or a workbook alike.
+namespace tools {
+
+// One mistake, or one warning, where the teacher finds it in the sheet.
+struct TSheetProblem {
+  std::size_t line = 0;  // from 1: a CSV file's line, or the sheet's row
+  std::string column;    // "kolom B (a)"; empty when it is about the whole row
+  std::string message;   // in Dutch
+};
+
+struct TSheetImport {
+  quiz::TCategoryFiles files;
+  std::size_t questions = 0;
+  std::string encoding;            // in Dutch; empty for a workbook
+  std::vector<std::string> notes;  // what was read differently from what stood there
+  // Every mistake, up to kMaxProblems; the files must not be written when
+  // there is any.
+  std::vector<TSheetProblem> problems;
+  std::size_t problemsNotShown = 0;
+  // What the game will play, but not as the teacher likely meant it.
+  std::vector<TSheetProblem> warnings;
+  bool workbook = false;  // read from a workbook: lines are the sheet's rows
+};
+
+inline constexpr std::size_t kMaxProblems = 50;
+
+// "A" for column 1, "Z" for 26, "AA" for 27, as spreadsheets name them.
+std::string ColumnLetters(std::size_t column);
+
+}  // namespace tools
