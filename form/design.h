@@ -78,6 +78,12 @@ inline constexpr int kOuterLeft = 192;
 inline constexpr int kOuterTop = 122;
 inline constexpr int kOuterWidth = 870;  // frame and caption bar included
 inline constexpr int kOuterHeight = 500;
+// The frame a Windows desktop draws on either side of the game's window at
+// 96 DPI; the client area of the design is the outer width less both. Each
+// window measures its own frame at run time; this is for what has no
+// window to measure (quiz-check's estimate of what fits).
+inline constexpr int kDesignFrameWidth = 8;
+inline constexpr int kDesignClientWidth = kOuterWidth - 2 * kDesignFrameWidth;
 inline constexpr TColour kBackground = colours::kSkyBlue;
 // Buttons, the entry box and the panels.
 inline constexpr TFont kWindowFont{TFace::MsSansSerif, 11, false};

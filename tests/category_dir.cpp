@@ -46,13 +46,4 @@ void TCategoryDir::WriteBiologie(std::string_view vragen, std::string_view antwo
   Write(biologie.antwoordsleutel, sleutel);
 }
 
-std::string AnswersLine(std::string_view a, std::string_view b, std::string_view c) {
-  std::string line(a);
-  line.resize(30, ' ');
-  line += b;
-  line.resize(60, ' ');
-  line += c;
-  return line;
-}
-
 }  // namespace quiz::test

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "quiz/answers_line.h"
+
 namespace quiz::test {
 
 // A scratch folder for category files, removed with the object.
@@ -30,6 +32,6 @@ class TCategoryDir {
 };
 
 // An answers line with options a and b filled out to their 30 columns.
-std::string AnswersLine(std::string_view a, std::string_view b, std::string_view c);
+using quiz::AnswersLine;
 
 }  // namespace quiz::test

@@ -9,8 +9,9 @@
 
 #include "category_dir.h"
 #include "tool_run.h"
-#include "tools/quiz_check/author_checks.h"
+#include "tools/checks/text_width.h"
 #include "tools/quiz_check/cli.h"
+#include "tools/quiz_check/utf8_findings.h"
 #include "tools/store/category_store.h"
 #include "tools/store/journal.h"
 
@@ -56,8 +57,8 @@ TEST(QuizCheckWidth, FlagsOnlyWhatTheWindowCutsOff) {
     EXPECT_EQ(run.status, test.flagged ? 1 : 0);
   }
   // The estimate stays just above what the screen shows.
-  EXPECT_EQ(quiz_check::EstimatedWidth(cases[0].question, 21), 764);
-  EXPECT_EQ(quiz_check::EstimatedWidth(cases[2].question, 21), 982);
+  EXPECT_EQ(tools::checks::EstimatedWidth(cases[0].question, 21), 764);
+  EXPECT_EQ(tools::checks::EstimatedWidth(cases[2].question, 21), 982);
 }
 
 TEST(QuizCheckEncoding, FlagsAUtf8LinePastedAmongWindows1252Lines) {

@@ -8,13 +8,14 @@
 
 #include "quiz/categories.h"
 #include "quiz/question_bank.h"
+#include "tools/common/encoded_text.h"
 
 namespace quiz_check {
 
 struct TWarning {
   std::string file;       // path of the file, as given
   std::int64_t line = 0;  // from 1
-  std::string message;
+  tools::TUtf8 message;
 };
 
 struct TLoadError {
@@ -35,8 +36,9 @@ struct TCategoryCheck {
 // Loads a category with the game's own loader and looks for authoring faults.
 TCategoryCheck CheckCategory(const quiz::TCategory& category, std::string_view folder);
 
-// A byte string with its invisible characters spelled out, for warnings:
-// "a " becomes "a<spatie>", a tab "<tab>", other control bytes "<0x01>".
+// Windows-1252 bytes with their invisible characters spelled out, for
+// warnings: "a " becomes "a<spatie>", a tab "<tab>", other control bytes
+// "<0x01>".
 std::string Visible(std::string_view text);
 
 // The same for a text that belongs in one line of a warning: its first 40

@@ -59,9 +59,8 @@ json CategoryJson(const TCategoryCheck& check) {
   for (const std::string& file : check.files) files.push_back(file);
   for (const quiz::TAllevragen& record : check.records) records.push_back(RecordJson(record));
   for (const TWarning& warning : check.warnings) {
-    warnings.push_back({{"file", warning.file},
-                        {"line", warning.line},
-                        {"message", Windows1252ToUtf8(warning.message)}});
+    warnings.push_back(
+        {{"file", warning.file}, {"line", warning.line}, {"message", warning.message.Text()}});
   }
   json error = nullptr;
   if (check.error) error = {{"code", check.error->code}, {"message", check.error->message}};
@@ -90,7 +89,7 @@ std::string TextReport(const std::vector<TCategoryCheck>& checks,
     report += tools::QuestionCount(check.records.size()) + "\n";
     for (const TWarning& warning : check.warnings) {
       report += "  " + warning.file + ":" + std::to_string(warning.line) + ": " +
-                tools::Printable(Windows1252ToUtf8(warning.message)) + "\n";
+                tools::Printable(warning.message.Text()) + "\n";
     }
   }
   return report;

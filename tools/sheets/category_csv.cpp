@@ -1,5 +1,6 @@
 #include "tools/sheets/category_csv.h"
 
+#include "quiz/answers_line.h"
 #include "tools/common/text.h"
 #include "tools/sheets/category_import.h"
 #include "tools/sheets/csv.h"
@@ -7,11 +8,6 @@
 namespace tools {
 
 namespace {
-
-std::string RightTrimmedBlanks(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 // A field that begins with =, +, - or @ (after any apostrophes) would be a
 // formula in a spreadsheet that opens the CSV file: the export puts one
@@ -64,8 +60,8 @@ std::vector<std::vector<std::string>> CategoryRows(const std::vector<quiz::TAlle
   std::vector<std::vector<std::string>> rows{{"vraag", "a", "b", "c", "sleutel"}};
   for (const quiz::TAllevragen& record : records) {
     rows.push_back({Windows1252ToUtf8(record.Vraag),
-                    Windows1252ToUtf8(RightTrimmedBlanks(record.AntwoordA)),
-                    Windows1252ToUtf8(RightTrimmedBlanks(record.AntwoordB)),
+                    Windows1252ToUtf8(quiz::UnfilledOption(record.AntwoordA)),
+                    Windows1252ToUtf8(quiz::UnfilledOption(record.AntwoordB)),
                     Windows1252ToUtf8(record.AntwoordC), Windows1252ToUtf8(record.Sleutel)});
   }
   return rows;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "quiz/answer_rules.h"
+#include "quiz/answers_line.h"
 #include "quiz/question_bank.h"
 #include "tools/common/character_names.h"
 #include "tools/common/text.h"
@@ -153,7 +154,9 @@ void TImporter::HeaderMissing() {
 
 void TImporter::Question(const TSheetRow& given) {
   if (++result_.questions > static_cast<std::size_t>(quiz::TVragenlijst::kSlots)) {
-    Problem(given.line, 0, "meer dan 100 vragen; de game leest er hoogstens 100 per categorie");
+    const std::string most = std::to_string(quiz::TVragenlijst::kSlots);
+    Problem(given.line, 0,
+            "meer dan " + most + " vragen; de game leest er hoogstens " + most + " per categorie");
     state_ = TState::Done;  // nothing past this row is read
     return;
   }
@@ -203,12 +206,8 @@ void TImporter::Question(const TSheetRow& given) {
     if (bytes) text[i] = *bytes;
   }
   if (!good) return;
-  std::string a = text[1];
-  std::string b = text[2];
-  a.resize(quiz::kOptionWidth, ' ');
-  b.resize(quiz::kOptionWidth, ' ');
   result_.files.vragen += text[kQuestion] + "\r\n";
-  result_.files.antwoorden += a + b + text[3] + "\r\n";
+  result_.files.antwoorden += quiz::AnswersLine(text[1], text[2], text[3]) + "\r\n";
   result_.files.sleutel += text[kKey] + "\r\n";
 }
 
@@ -257,7 +256,8 @@ std::optional<std::string> TImporter::Bytes(const TSheetCell& field, std::size_t
   if (which == kQuestion && TrimBlanks(bytes).empty()) return problem("de vraag is leeg");
   if ((which == 1 || which == 2) && bytes.size() > quiz::kOptionWidth) {
     return problem("optie " + std::string(kColumns[which]) + " is " + std::to_string(bytes.size()) +
-                   " tekens lang; in haar kolom passen er " + "hoogstens 30");
+                   " tekens lang; in haar kolom passen er hoogstens " +
+                   std::to_string(quiz::kOptionWidth));
   }
   return bytes;
 }

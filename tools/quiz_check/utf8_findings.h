@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "form/design.h"
-
-// Checks for what quiz authors get wrong most, apart from the line rules.
+// A file saved as UTF-8, or UTF-8 pasted into a Windows-1252 file: what
+// authors get wrong most.
 namespace quiz_check {
 
 // Where a file saved as UTF-8 first shows it: its line, and the first word
@@ -18,8 +17,8 @@ namespace quiz_check {
 // multi-byte characters, such as plain Windows-1252 text with accents.
 struct TUtf8Finding {
   std::int64_t line = 0;
-  std::string seen;
-  std::string meant;
+  std::string seen;   // Windows-1252
+  std::string meant;  // Windows-1252
 };
 std::optional<TUtf8Finding> FindUtf8(std::string_view bytes);
 
@@ -28,15 +27,5 @@ std::optional<TUtf8Finding> FindUtf8(std::string_view bytes);
 // counts only when all its bytes from 0x80 up make valid UTF-8 sequences,
 // which ordinary Windows-1252 text with accents never does.
 std::vector<TUtf8Finding> FindUtf8Lines(std::string_view bytes);
-
-// The width in pixels of Windows-1252 `text` in the window's bold serif at
-// `pixelHeight`, from the font's own advance widths with a small margin for
-// Windows' rounding: text both editions show whole stays under what they
-// show, text that is cut off on screen comes out wider.
-int EstimatedWidth(std::string_view text, int pixelHeight);
-
-// What the window has room for, from the left edge of the client area: the
-// outer width less the frame on either side.
-inline constexpr int kClientWidth = form::kOuterWidth - 2 * 8;
 
 }  // namespace quiz_check
