@@ -44,14 +44,14 @@ TEST(QuizImport, WritesTheCategoryAndSaysWhereAndHowMany) {
   const auto backups = Names(fs::path(scratch.dir.Folder()) / "reservekopie");
   ASSERT_EQ(backups.size(), 1u);
   const fs::path backup = fs::path(scratch.dir.Folder()) / "reservekopie" / *backups.begin();
-  EXPECT_EQ(run.out,
-            "CSV-regel 2: sleutel \"B\" gelezen als \"b\"\n"
-            "Biologie: 2 vragen geschreven in " +
-                scratch.dir.Folder() +
-                "\n"
-                "de vorige versie is bewaard in " +
-                backup.string() + "; \"quiz-import --terug --map " + scratch.dir.Folder() +
-                " biologie\" zet het terug\n");
+  EXPECT_EQ(run.out, csv +
+                         ":2: kolom E (sleutel): sleutel \"B\" gelezen als \"b\"\n"
+                         "Biologie: 2 vragen geschreven in " +
+                         scratch.dir.Folder() +
+                         "\n"
+                         "de vorige versie is bewaard in " +
+                         backup.string() + "; \"quiz-import --terug --map " + scratch.dir.Folder() +
+                         " biologie\" zet het terug\n");
   EXPECT_EQ(ReadFile(scratch.dir.Path("vragen.txt")), "nieuw\r\ntwee\r\n");
   EXPECT_EQ(ReadFile(scratch.dir.Path("antwoordsleutel.txt")), "b\r\nc\r\n");
   EXPECT_EQ(ReadFile(backup / "vragen.txt"), "oud\r\n");
@@ -70,6 +70,19 @@ TEST(QuizImport, WritesTheCategoryAndSaysWhereAndHowMany) {
                           "\nwat er stond is bewaard in " + kept.string() +
                           "; \"quiz-import --terug --map " + scratch.dir.Folder() +
                           " biologie\" zet het terug\n");
+}
+
+TEST(QuizImport, WarnsOfWhatTheGamePlaysButHardlyAsMeantAndCountsIt) {
+  TScratch scratch;
+  const std::string csv = scratch.Csv("vraag;a;b;c;sleutel\nv;x;y;;a\n");
+  const TRun run = Tool(tools::RunQuizImport, {"--map", scratch.dir.Folder(), "biologie", csv});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with(csv +
+                                  ":2: kolom D (c): let op: optie c is leeg\n"
+                                  "Biologie: 1 vraag geschreven in " +
+                                  scratch.dir.Folder() + ", met 1 waarschuwing (hierboven)\n"))
+      << run.out;
+  EXPECT_EQ(ReadFile(scratch.dir.Path("vragen.txt")), "v\r\n");
 }
 
 TEST(QuizImport, RefusesAndWritesNothing) {

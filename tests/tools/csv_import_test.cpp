@@ -18,15 +18,18 @@ using tools::TSheetImport;
 const std::filesystem::path kSheets =
     std::filesystem::path(QUIZ_SOURCE_DIR) / "tests/fixtures/sheet";
 
-// The problems as the teacher reads them: "line: column: message".
-std::vector<std::string> Problems(const TSheetImport& import) {
+// Problems, notes or warnings as the teacher reads them: "line: column:
+// message".
+std::vector<std::string> Lines(const std::vector<tools::TSheetProblem>& problems) {
   std::vector<std::string> lines;
-  for (const auto& problem : import.problems) {
+  for (const auto& problem : problems) {
     lines.push_back(std::to_string(problem.line) + ": " +
                     (problem.column.empty() ? "" : problem.column + ": ") + problem.message);
   }
   return lines;
 }
+
+std::vector<std::string> Problems(const TSheetImport& import) { return Lines(import.problems); }
 
 TEST(CsvImport, ReadsEveryEncodingAndSeparatorToTheSameBytes) {
   // Written by hand: Windows-1252, CR LF, a and b filled out to 30 columns.
@@ -86,19 +89,23 @@ TEST(CsvImport, ASheetSavedEachWayGivesTheSameFiles) {
     EXPECT_EQ(import.files.vragen, utf8.files.vragen);
     EXPECT_EQ(import.files.antwoorden, utf8.files.antwoorden);
     EXPECT_EQ(import.files.sleutel, utf8.files.sleutel);
-    EXPECT_EQ(import.notes, utf8.notes);
+    EXPECT_EQ(Lines(import.notes), Lines(utf8.notes));
   }
   EXPECT_EQ(Problems(ImportCsv(ReadFile(kSheets / "fouten-utf8.csv"))),
             (std::vector<std::string>{
                 "2: kolom A (vraag): teken 9 is \"\xE2\x82\x82\" (U+2082), dat niet bestaat in "
-                "Windows-1252, de tekenset van de game; vervang het",
+                "Windows-1252, de tekenset van de game; vervang het door \"2\" (dan staat er: "
+                "\"Wat is H2O?\")",
                 "3: kolom A (vraag): teken 19 is U+200B, een onzichtbare spatie, dat niet bestaat "
-                "in Windows-1252, de tekenset van de game; vervang het",
+                "in Windows-1252, de tekenset van de game; haal het weg (dan staat er: \"Wat doet "
+                "een enzym?\")",
                 "3: kolom B (a): optie a is 34 tekens lang; in haar kolom passen er hoogstens 30",
                 "4: kolom A (vraag): teken 8 is U+2212, een minteken dat op - lijkt, dat niet "
-                "bestaat in Windows-1252, de tekenset van de game; vervang het",
+                "bestaat in Windows-1252, de tekenset van de game; vervang het door \"-\" (dan "
+                "staat er: \"Wat is -5 + 5?\")",
                 "4: kolom D (c): teken 1 is U+2212, een minteken dat op - lijkt, dat niet bestaat "
-                "in Windows-1252, de tekenset van de game; vervang het",
+                "in Windows-1252, de tekenset van de game; vervang het door \"-\" (dan staat er: "
+                "\"-10\")",
             }));
 }
 
@@ -133,8 +140,8 @@ TEST(CsvImport, ReadsUnicodeTextInBothByteOrders) {
     EXPECT_EQ(import.encoding, "UTF-16");
     EXPECT_EQ(import.files.vragen, "H\xE9?\r\n");
     EXPECT_EQ(import.files.sleutel, "b\r\n");
-    EXPECT_EQ(import.notes,
-              std::vector<std::string>{"CSV-regel 2: sleutel \"B\" gelezen als \"b\""});
+    EXPECT_EQ(Lines(import.notes), std::vector<std::string>{"2: kolom E (sleutel): sleutel "
+                                                            "\"B\" gelezen als \"b\""});
   }
 }
 
@@ -167,13 +174,13 @@ TEST(CsvImport, RefusesWhatTheGameWouldShowWrong) {
        "3: kolom C (b): optie b is 40 tekens lang; in haar kolom passen er hoogstens 30"},
       {"not in Windows-1252", "vraag;a;b;c;sleutel\nH\xE2\x82\x82O?;x;y;z;a\n",
        "2: kolom A (vraag): teken 2 is \"\xE2\x82\x82\" (U+2082), dat niet bestaat in "
-       "Windows-1252, de tekenset van de game; vervang het"},
+       "Windows-1252, de tekenset van de game; vervang het door \"2\" (dan staat er: \"H2O?\")"},
       {"an invisible space", "vraag;a;b;c;sleutel\nv;x;y;z\xE2\x80\x8B;a\n",
        "2: kolom D (c): teken 2 is U+200B, een onzichtbare spatie, dat niet bestaat in "
-       "Windows-1252, de tekenset van de game; vervang het"},
+       "Windows-1252, de tekenset van de game; haal het weg (dan staat er: \"z\")"},
       {"a minus sign", "vraag;a;b;c;sleutel\nv;x;\xE2\x88\x92\x35;z;a\n",
        "2: kolom C (b): teken 1 is U+2212, een minteken dat op - lijkt, dat niet bestaat in "
-       "Windows-1252, de tekenset van de game; vervang het"},
+       "Windows-1252, de tekenset van de game; vervang het door \"-\" (dan staat er: \"-5\")"},
       {"NUL", std::string("vraag;a;b;c;sleutel\nv\0w;x;y;z;a\n", 32),
        "2: kolom A (vraag): teken 2 is U+0000, een onzichtbaar stuurteken; de game toont dat "
        "niet goed, haal het weg"},
@@ -206,7 +213,8 @@ TEST(CsvImport, RefusesWhatTheGameWouldShowWrong) {
        "2: deze rij heeft 3 velden, de kopregel 5; ontbreekt er een scheidingsteken, of staat er "
        "een regelovergang in een veld?"},
       {"no key column", "vraag;a;b;c\nv;x;y;z\n",
-       "1: de kopregel mist de kolom \"sleutel\"; regel 1 moet de kolommen vraag, a, b, c en "
+       "1: de kopregel mist de kolom \"sleutel\" (ook goed: \"juiste antwoord\", "
+       "\"antwoordsleutel\", \"goede antwoord\"); regel 1 moet de kolommen vraag, a, b, c en "
        "sleutel noemen"},
       {"a column twice", "vraag;a;a;b;c;sleutel\nv;x;x;y;z;a\n",
        "1: de kolom \"a\" staat meer dan eens in de kopregel (kolom B en C); laat er één over"},
@@ -261,12 +269,14 @@ TEST(CsvImport, NamesEveryMistakeInOneRun) {
   EXPECT_EQ(Problems(import),
             (std::vector<std::string>{
                 "2: kolom A (vraag): teken 2 is \"\xE2\x82\x82\" (U+2082), dat niet bestaat in "
-                "Windows-1252, de tekenset van de game; vervang het",
+                "Windows-1252, de tekenset van de game; vervang het door \"2\" (dan staat er: "
+                "\"H2O is water\")",
                 "2: kolom B (a): optie a is 31 tekens lang; in haar kolom passen er hoogstens 30",
                 "2: kolom D (c): teken 5 is U+200B, een onzichtbare spatie, dat niet bestaat in "
-                "Windows-1252, de tekenset van de game; vervang het",
+                "Windows-1252, de tekenset van de game; haal het weg",
                 "2: kolom D (c): teken 7 is U+2212, een minteken dat op - lijkt, dat niet bestaat "
-                "in Windows-1252, de tekenset van de game; vervang het",
+                "in Windows-1252, de tekenset van de game; vervang het door \"-\" (dan staat er: "
+                "\"fout-\")",
                 "2: kolom E (sleutel): sleutel \"e\" is geen a, b of c",
                 "3: kolom C (b): optie b is 33 tekens lang; in haar kolom passen er hoogstens 30",
             }));
@@ -293,8 +303,50 @@ TEST(CsvImport, NotesWhatItReadDifferently) {
   const TSheetImport import = ImportCsv("vraag;a;b;c;sleutel\nv;x;y;z; A\nw;x;y;z;c\n");
   EXPECT_EQ(Problems(import), std::vector<std::string>{});
   EXPECT_EQ(import.files.sleutel, "a\r\nc\r\n");
-  EXPECT_EQ(import.notes,
-            std::vector<std::string>{"CSV-regel 2: sleutel \" A\" gelezen als \"a\""});
+  EXPECT_EQ(Lines(import.notes),
+            std::vector<std::string>{"2: kolom E (sleutel): sleutel \" A\" gelezen als \"a\""});
+}
+
+// The wordings teachers give their headers, and a title row above them.
+TEST(CsvImport, TakesTheCommonDutchHeaders) {
+  const TSheetImport dutch = ImportCsv(
+      "Vraag;Antwoord A;Antwoord B;Antwoord C;Juiste antwoord\nv;x;y;z;B\n"
+      "w;x;y;z;a\n");
+  EXPECT_EQ(Problems(dutch), std::vector<std::string>{});
+  EXPECT_EQ(dutch.files.sleutel, "b\r\na\r\n");
+  EXPECT_EQ(
+      Lines(dutch.notes),
+      std::vector<std::string>{"2: kolom E (Juiste antwoord): sleutel \"B\" gelezen als \"b\""});
+  EXPECT_EQ(ImportCsv("vraag:;optie a);keuze b.;C;antwoordsleutel\nv;x;y;z;c\n").files.sleutel,
+            "c\r\n");
+  EXPECT_EQ(Problems(ImportCsv("Toets week 2;;;;\n\nVraag;Antwoord A;Antwoord B;Antwoord C;Juiste "
+                               "antwoord\nv;x;y;z;a\n")),
+            std::vector<std::string>{
+                "1: de kopregel staat op regel 3, niet op regel 1; haal de regels erboven weg"});
+}
+
+// What the game plays but hardly as meant is said right away, by row and
+// column; the files are written all the same.
+TEST(CsvImport, WarnsOfWhatQuizCheckWouldFlag) {
+  const TSheetImport import = ImportCsv(
+      "vraag;a;b;c;sleutel\n"
+      "Welke?;x;y;;c\n"
+      "Leeg?;;;;a\n" +
+      std::string(150, 'w') + ";x;y;z;a\n");
+  EXPECT_EQ(Problems(import), std::vector<std::string>{});
+  EXPECT_EQ(import.questions, 3u);
+  EXPECT_EQ(Lines(import.warnings),
+            (std::vector<std::string>{
+                "2: kolom D (c): optie c is leeg",
+                "2: kolom E (sleutel): de sleutel wijst naar optie c, maar die is leeg: de speler "
+                "ziet het goede antwoord niet",
+                "3: kolom B (a): alle drie de opties zijn leeg: de speler ziet drie lege stroken",
+                "3: kolom E (sleutel): de sleutel wijst naar optie a, maar die is leeg: de speler "
+                "ziet het goede antwoord niet",
+                "4: kolom A (vraag): de vraag is te breed voor het venster (ongeveer 2321 pixels, "
+                "er is plaats voor 854): de speler moet opzij schuiven om haar te lezen; maak "
+                "haar korter"}));
+  EXPECT_NE(import.files.vragen, "");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "tools/sheets/category_csv.h"
 #include "tools/sheets/category_workbook.h"
 #include "tools/sheets/cli.h"
+#include "tools/workbook/refusals.h"
 #include "tools/workbook/sheet.h"
 #include "tools/workbook/workbook_error.h"
 #include "tools/workbook/zip_write.h"
@@ -33,14 +34,16 @@ using tools::workbook::WriteZip;
 // program's own exports (export-opnieuw-bewaard.*).
 const fs::path kWorkbooks = fs::path(QUIZ_SOURCE_DIR) / "tests/fixtures/workbook";
 
-std::vector<std::string> Problems(const TSheetImport& import) {
+std::vector<std::string> Lines(const std::vector<tools::TSheetProblem>& problems) {
   std::vector<std::string> lines;
-  for (const auto& problem : import.problems) {
+  for (const auto& problem : problems) {
     lines.push_back("rij " + std::to_string(problem.line) +
                     (problem.column.empty() ? "" : ", " + problem.column) + ": " + problem.message);
   }
   return lines;
 }
+
+std::vector<std::string> Problems(const TSheetImport& import) { return Lines(import.problems); }
 
 // What a workbook that cannot be read says; "" when it can.
 template <typename Read>
@@ -123,35 +126,59 @@ TEST(WorkbookImport, ASheetSavedByLibreOfficeReadsAsItsCsv) {
     EXPECT_EQ(book.files.vragen, csv.files.vragen);
     EXPECT_EQ(book.files.antwoorden, csv.files.antwoorden);
     EXPECT_EQ(book.files.sleutel, csv.files.sleutel);
-    EXPECT_EQ(book.notes, std::vector<std::string>{"rij 3: sleutel \" A \" gelezen als \"a\""});
+    EXPECT_EQ(Lines(book.notes), std::vector<std::string>{"rij 3, kolom E (Sleutel): sleutel "
+                                                          "\" A \" gelezen als \"a\""});
   }
 }
 
+// Each typed cell is named, with its value as the spreadsheet shows it: an
+// .xlsx in Dutch (the program formats the stored number), an .ods as the
+// file shows it (LibreOffice saved this one in English).
 TEST(WorkbookImport, RefusesNumbersDatesTruthValuesAndFormulasByCell) {
   const std::string advice =
       "; maak de kolom op als Tekst en typ de cel opnieuw, zodat er staat wat de game moet tonen";
-  const std::vector<std::string> expected{
-      "rij 2, kolom B (a): deze cel is een getal (1.5) dat niet als geheel getal in de "
-      "standaardopmaak staat" +
-          advice,
-      "rij 2, kolom C (b): deze cel is een datum of tijd" + advice,
-      "rij 2, kolom D (c): deze cel is een waarheidswaarde (WAAR of ONWAAR)" + advice,
-      "rij 3, kolom A (vraag): deze cel bevat een formule" + advice,
-      "rij 3, kolom B (a): deze cel is een datum of tijd" + advice,
-      "rij 3, kolom C (b): deze cel is een getal (0.5) dat niet als geheel getal in de "
-      "standaardopmaak staat" +
-          advice,
-      "rij 3, kolom D (c): deze cel is een getal (1000000000000) dat niet als geheel getal in de "
-      "standaardopmaak staat" +
-          advice,
+  const auto expected = [&advice](const std::string& decimal, const std::string& percentage,
+                                  const std::string& large) {
+    return std::vector<std::string>{
+        "rij 2, kolom B (a): deze cel is een getal (" + decimal +
+            ") dat niet als geheel getal in de standaardopmaak staat" + advice,
+        "rij 2, kolom C (b): deze cel is een datum (2-1-2026)" + advice,
+        "rij 2, kolom D (c): deze cel is een waarheidswaarde (WAAR of ONWAAR)" + advice,
+        "rij 3, kolom A (vraag): deze cel bevat een formule" + advice,
+        "rij 3, kolom B (a): deze cel is een tijd (12:30)" + advice,
+        "rij 3, kolom C (b): deze cel is een percentage (" + percentage + ")" + advice,
+        "rij 3, kolom D (c): deze cel is een getal (" + large +
+            ") dat niet als geheel getal in de standaardopmaak staat" + advice,
+    };
   };
-  for (const char* name : {"werkmap.xlsx", "werkmap.ods"}) {
-    SCOPED_TRACE(name);
-    const TSheetImport book = ImportWorkbook(ReadFile(kWorkbooks / name), "fout");
-    EXPECT_EQ(Problems(book), expected);
-    EXPECT_EQ(book.files.vragen, "");
-    EXPECT_EQ(book.files.antwoorden, "");
+  const TSheetImport xlsx = ImportWorkbook(ReadFile(kWorkbooks / "werkmap.xlsx"), "fout");
+  EXPECT_EQ(Problems(xlsx), expected("1,5", "50 %", "1E+12"));
+  const TSheetImport ods = ImportWorkbook(ReadFile(kWorkbooks / "werkmap.ods"), "fout");
+  EXPECT_EQ(Problems(ods), expected("1.5", "50%", "1000000000000"));
+  for (const TSheetImport* book : {&xlsx, &ods}) {
+    EXPECT_EQ(book->files.vragen, "");
+    EXPECT_EQ(book->files.antwoorden, "");
   }
+}
+
+// Stored numbers as a Dutch spreadsheet shows them.
+TEST(WorkbookImport, NumbersAndDatesAreShownTheDutchWay) {
+  using namespace tools::workbook::refusal;
+  EXPECT_EQ(DutchNumber("0.5"), "0,5");
+  EXPECT_EQ(DutchNumber("-3.25"), "-3,25");
+  EXPECT_EQ(DutchNumber("1000000000000"), "1E+12");
+  EXPECT_EQ(DutchNumber("123456789012"), "1,23457E+11");
+  EXPECT_EQ(DutchNumber("1.5E-10"), "1,5E-10");
+  EXPECT_EQ(DutchPercentage("0.21"), "21 %");
+  EXPECT_EQ(DutchPercentage("0.125"), "12,5 %");
+  EXPECT_EQ(DutchDate("46006", false), "15-12-2025");
+  EXPECT_EQ(DutchDate("46006.5", false), "15-12-2025 12:00");
+  EXPECT_EQ(DutchDate("0.520833333", false), "12:30");
+  EXPECT_EQ(DutchDate("59", false), "28-2-1900");
+  EXPECT_EQ(DutchDate("61", false), "1-3-1900");
+  EXPECT_EQ(DutchDate("44544", true), "15-12-2025");
+  EXPECT_EQ(DutchIsoDate("2026-12-15"), "15-12-2026");
+  EXPECT_EQ(DutchIsoDate("2026-12-15T08:05:00"), "15-12-2026 08:05");
 }
 
 TEST(WorkbookImport, AsksForASheetThatIsThereByName) {
@@ -411,14 +438,14 @@ TEST(WorkbookReader, EdgesOfTheFormats) {
             }),
             "een cel verwijst naar een tekst die er niet is");
 
-  // Eleven digits are what the general format shows; twelve are "1E+11".
+  // Eleven digits are what the general format shows; twelve are "1,23457E+11".
   EXPECT_EQ(ImportWorkbook(Xlsx(header + question("<c><v>12345678901</v></c>"), strings), "")
                 .files.antwoorden,
             AnswersLine("x", "12345678901", "z") + "\r\n");
   EXPECT_EQ(
       Problems(ImportWorkbook(Xlsx(header + question("<c><v>123456789012</v></c>"), strings), "")),
       std::vector<std::string>{
-          "rij 2, kolom C (b): deze cel is een getal (123456789012) dat niet als geheel "
+          "rij 2, kolom C (b): deze cel is een getal (1,23457E+11) dat niet als geheel "
           "getal in de standaardopmaak staat; maak de kolom op als Tekst en typ de cel "
           "opnieuw, zodat er staat wat de game moet tonen"});
 
@@ -444,7 +471,7 @@ TEST(WorkbookReader, EdgesOfTheFormats) {
                                OdsCell("z") + OdsCell("a") + "</table:table-row>";
   EXPECT_EQ(Problems(ImportWorkbook(Ods(repeated), "")),
             std::vector<std::string>{
-                "rij 5, kolom C (b): deze cel is een getal (5) dat niet als geheel getal in de "
+                "rij 5, kolom C (b): deze cel is een getal (5,00) dat niet als geheel getal in de "
                 "standaardopmaak staat; maak de kolom op als Tekst en typ de cel opnieuw, zodat "
                 "er staat wat de game moet tonen"});
 }
@@ -495,7 +522,8 @@ TEST(WorkbookCli, ImportNamesCellsAndExportWritesByName) {
   const TRun refused =
       Tool(tools::RunQuizImport, {"--map", dir.Folder(), "--blad", "Fout", "biologie", book});
   EXPECT_EQ(refused.status, 2);
-  EXPECT_TRUE(refused.err.starts_with(book + ": rij 2, kolom B (a): deze cel is een getal (1.5)"))
+  EXPECT_TRUE(refused.err.starts_with(
+      book + ", blad Fout: rij 2, kolom B (a): deze cel is een getal (1.5)"))
       << refused.err;
   EXPECT_TRUE(
       refused.err.ends_with("quiz-import: 7 fouten in " + book + "; er is niets geschreven\n"))

@@ -6,15 +6,16 @@
 #include "quiz/answer_rules.h"
 #include "quiz/answers_line.h"
 #include "quiz/question_bank.h"
+#include "tools/checks/record_warnings.h"
 #include "tools/common/character_names.h"
 #include "tools/common/text.h"
+#include "tools/sheets/header_names.h"
 
 namespace tools {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kColumns{"vraag", "a", "b", "c", "sleutel"};
-constexpr std::size_t kQuestion = 0, kKey = 4;
+constexpr std::size_t kQuestion = kQuestionColumn, kKey = kKeyColumn;
 constexpr std::string_view kNeeded = "vraag, a, b, c en sleutel";
 // How far below the first row a header row is looked for, to tell a title
 // row above it from a sheet without one.
@@ -36,13 +37,8 @@ bool IsEmpty(const TSheetRow& row) {
          });
 }
 
-// A cell's text as a header: trimmed, lower case. A long text is no header
-// and is not copied to find that out.
-std::string AsHeader(const TSheetCell& cell) {
-  constexpr std::size_t kLongestHeader = 64;
-  if (cell.text.size() > kLongestHeader) return {};
-  return AsciiLower(TrimBlanks(cell.text));
-}
+// At most this many of the rows' warnings are listed; the rest counted.
+constexpr std::size_t kMaxWarnings = 50;
 
 }  // namespace
 
@@ -53,20 +49,22 @@ std::string TImporter::Line(std::size_t line) const {
   return (sheet_ ? "rij " : "regel ") + std::to_string(line);
 }
 
+std::string TImporter::Where(std::size_t column) const {
+  if (column == 0) return {};
+  std::string where = "kolom " + ColumnLetters(column);
+  if (column <= header_.size() && !header_[column - 1].empty() &&
+      header_[column - 1].size() <= kShownHeaderName) {
+    where += " (" + Printable(header_[column - 1]) + ")";
+  }
+  return where;
+}
+
 void TImporter::Problem(std::size_t line, std::size_t column, std::string message) {
   if (result_.problems.size() == kMaxProblems) {
     ++result_.problemsNotShown;
     return;
   }
-  std::string where;
-  if (column != 0) {
-    where = "kolom " + ColumnLetters(column);
-    if (column <= header_.size() && !header_[column - 1].empty() &&
-        header_[column - 1].size() <= kShownHeaderName) {
-      where += " (" + Printable(header_[column - 1]) + ")";
-    }
-  }
-  result_.problems.push_back({line, where, std::move(message)});
+  result_.problems.push_back({line, Where(column), std::move(message)});
 }
 
 bool TImporter::Row(const TSheetRow& row) {
@@ -105,21 +103,23 @@ void TImporter::Header(const TSheetRow& row) {
     Problem(row.line, row.overflow,
             "hier staat iets, ver voorbij de kolommen die een vraag gebruikt; haal het weg");
   }
-  for (const TSheetCell& cell : row.cells) header_.push_back(AsHeader(cell));
+  for (const TSheetCell& cell : row.cells) {
+    header_.push_back(cell.text.size() > kShownHeaderName ? std::string() : TrimBlanks(cell.text));
+  }
   bool twice = false;
-  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+  for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
     std::vector<std::size_t> places;
-    for (std::size_t c = 0; c < header_.size(); ++c) {
-      if (header_[c] == kColumns[i]) places.push_back(c);
+    for (std::size_t c = 0; c < row.cells.size(); ++c) {
+      if (ColumnNamed(row.cells[c].text) == i) places.push_back(c);
     }
     if (places.empty()) {
-      missing_ += (missing_.empty() ? "\"" : ", \"") + std::string(kColumns[i]) + "\"";
+      missing_.push_back(i);
     } else if (places.size() > 1) {
       twice = true;
       Problem(row.line, 0,
-              "de kolom \"" + std::string(kColumns[i]) + "\" staat meer dan eens in de " +
-                  "kopregel (kolom " + ColumnLetters(places[0] + 1) + " en " +
-                  ColumnLetters(places[1] + 1) + "); laat er één over");
+              "de kolom \"" + std::string(kColumnNames[i]) +
+                  "\" staat meer dan eens in de kopregel (kolom " + ColumnLetters(places[0] + 1) +
+                  " en " + ColumnLetters(places[1] + 1) + "); laat er één over");
     } else {
       index_[i] = places[0];
     }
@@ -127,13 +127,14 @@ void TImporter::Header(const TSheetRow& row) {
   state_ = !missing_.empty() ? TState::Search : twice ? TState::Done : TState::Rows;
 }
 
+// A header row further down: a title row stands above it.
 void TImporter::Search(const TSheetRow& row) {
   std::size_t found = 0;
-  for (std::string_view column : kColumns) {
+  for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
     found += std::any_of(row.cells.begin(), row.cells.end(),
-                         [column](const TSheetCell& cell) { return AsHeader(cell) == column; });
+                         [i](const TSheetCell& cell) { return ColumnNamed(cell.text) == i; });
   }
-  if (found == kColumns.size()) {
+  if (found == kColumnNames.size()) {
     Problem(headerLine_, 0,
             "de kopregel staat op " + Line(row.line) + ", niet op " + Line(headerLine_) +
                 (sheet_ ? "; haal de rijen erboven weg" : "; haal de regels erboven weg"));
@@ -145,10 +146,14 @@ void TImporter::Search(const TSheetRow& row) {
 }
 
 void TImporter::HeaderMissing() {
-  const bool several = missing_.find(',') != std::string::npos;
+  std::string names;
+  for (std::size_t i = 0; i < missing_.size(); ++i) {
+    names += (i == 0 ? "" : i + 1 == missing_.size() ? " en " : ", ") + KnownNames(missing_[i]);
+  }
   Problem(headerLine_, 0,
-          std::string(several ? "de kopregel mist de kolommen " : "de kopregel mist de kolom ") +
-              missing_ + "; " + Line(headerLine_) + " moet de kolommen " + std::string(kNeeded) +
+          std::string(missing_.size() > 1 ? "de kopregel mist de kolommen "
+                                          : "de kopregel mist de kolom ") +
+              names + "; " + Line(headerLine_) + " moet de kolommen " + std::string(kNeeded) +
               " noemen");
 }
 
@@ -198,9 +203,9 @@ void TImporter::Question(const TSheetRow& given) {
     }
     return;
   }
-  std::array<std::string, kColumns.size()> text;
+  std::array<std::string, kColumnNames.size()> text;
   bool good = true;
-  for (std::size_t i = 0; i < kColumns.size(); ++i) {
+  for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
     const std::optional<std::string> bytes = Bytes(row->cells[index_[i]], i);
     good = good && bytes.has_value();
     if (bytes) text[i] = *bytes;
@@ -209,6 +214,23 @@ void TImporter::Question(const TSheetRow& given) {
   result_.files.vragen += text[kQuestion] + "\r\n";
   result_.files.antwoorden += quiz::AnswersLine(text[1], text[2], text[3]) + "\r\n";
   result_.files.sleutel += text[kKey] + "\r\n";
+  Warnings(row->line, text);
+}
+
+// What quiz-check would say of the record right after, said now.
+void TImporter::Warnings(std::size_t line, const std::array<std::string, 5>& text) {
+  const std::string answers = quiz::AnswersLine(text[1], text[2], text[3]);
+  const quiz::TAllevragen record{text[kQuestion], answers.substr(0, quiz::kOptionWidth),
+                                 answers.substr(quiz::kOptionWidth, quiz::kOptionWidth),
+                                 answers.substr(2 * quiz::kOptionWidth), text[kKey]};
+  for (const checks::TRecordWarning& warning : checks::RecordWarnings(record)) {
+    if (result_.warnings.size() == kMaxWarnings) {
+      ++result_.warningsNotShown;
+      continue;
+    }
+    const auto column = static_cast<std::size_t>(warning.field);
+    result_.warnings.push_back({line, Where(index_[column] + 1), warning.message.Text()});
+  }
 }
 
 // The field's bytes in Windows-1252 as the game will show them; nothing
@@ -228,8 +250,11 @@ std::optional<std::string> TImporter::Bytes(const TSheetCell& field, std::size_t
         "dit veld bevat een regelovergang; de game toont elke vraag, optie en sleutel op één "
         "regel");
   }
-  // Every character the game cannot show is named, each once.
+  // Every character the game cannot show is named, each once, with what
+  // can stand in for it.
   std::string bytes;
+  std::string mended;  // the text with every stand-in, if each has one
+  bool mendable = true;
   std::vector<char32_t> named;
   std::size_t characters = 0;
   for (std::size_t at = 0; at < field.text.size(); ++characters) {
@@ -239,25 +264,44 @@ std::optional<std::string> TImporter::Bytes(const TSheetCell& field, std::size_t
     std::string one;
     const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
     if (control || Utf8ToWindows1252(field.text.substr(at, length), one) != std::string::npos) {
+      // A control character only goes; the text without it is no news.
+      const std::optional<std::string> standIn = control ? std::nullopt : StandIn(c);
+      mendable = mendable && standIn.has_value();
+      if (standIn) mended += *standIn;
       if (std::find(named.begin(), named.end(), c) == named.end()) {
         named.push_back(c);
+        std::string advice = control ? "; de game toont dat niet goed, haal het weg"
+                                     : ", dat niet bestaat in Windows-1252, de tekenset van de "
+                                       "game; ";
+        if (!control) {
+          advice += !standIn           ? "vervang het"
+                    : standIn->empty() ? "haal het weg"
+                                       : "vervang het door \"" + *standIn + "\"";
+        }
         Problem(field.line, field.column,
-                "teken " + std::to_string(characters + 1) + " is " + DescribeCharacter(c) +
-                    (control ? "; de game toont dat niet goed, haal het weg"
-                             : ", dat niet bestaat in Windows-1252, de tekenset van de game; "
-                               "vervang het"));
+                "teken " + std::to_string(characters + 1) + " is " + DescribeCharacter(c) + advice);
       }
+    } else {
+      mended += field.text.substr(at, length);
     }
     bytes += one;
     at += length;
   }
-  if (!named.empty()) return std::nullopt;
+  if (!named.empty()) {
+    // The whole text as it would then be, when that is short enough to read.
+    constexpr std::size_t kShownMended = 60;
+    if (mendable && mended.size() <= kShownMended && !result_.problems.empty() &&
+        result_.problemsNotShown == 0) {
+      result_.problems.back().message += " (dan staat er: \"" + Printable(mended) + "\")";
+    }
+    return std::nullopt;
+  }
   if (which == kKey) return Key(field, bytes);
   if (which == kQuestion && TrimBlanks(bytes).empty()) return problem("de vraag is leeg");
   if ((which == 1 || which == 2) && bytes.size() > quiz::kOptionWidth) {
-    return problem("optie " + std::string(kColumns[which]) + " is " + std::to_string(bytes.size()) +
-                   " tekens lang; in haar kolom passen er hoogstens " +
-                   std::to_string(quiz::kOptionWidth));
+    return problem(
+        "optie " + std::string(kColumnNames[which]) + " is " + std::to_string(bytes.size()) +
+        " tekens lang; in haar kolom passen er hoogstens " + std::to_string(quiz::kOptionWidth));
   }
   return bytes;
 }
@@ -270,9 +314,9 @@ std::optional<std::string> TImporter::Key(const TSheetCell& field, const std::st
     return std::nullopt;
   }
   if (key != bytes) {
-    result_.notes.push_back((sheet_ ? "rij " : "CSV-regel ") + std::to_string(field.line) +
-                            ": sleutel \"" + Printable(field.text) + "\" gelezen als \"" + key +
-                            "\"");
+    result_.notes.push_back(
+        {field.line, Where(field.column),
+         "sleutel \"" + Printable(field.text) + "\" gelezen als \"" + key + "\""});
   }
   return key;
 }

@@ -13,7 +13,8 @@ namespace tools {
 
 // Turns rows of a sheet, from a CSV file or a workbook, into the three
 // files, one row at a time: a header row naming the columns, then a row
-// per question. Every mistake becomes a problem where the teacher finds it.
+// per question. Every mistake becomes a problem where the teacher finds it;
+// what the game plays but hardly as meant becomes a warning.
 class TImporter {
  public:
   // `separator` is the CSV's, or kWorkbook for a workbook's sheet (whose
@@ -39,6 +40,9 @@ class TImporter {
   void Question(const TSheetRow& row);
   std::optional<std::string> Bytes(const TSheetCell& field, std::size_t which);
   std::optional<std::string> Key(const TSheetCell& field, const std::string& bytes);
+  void Warnings(std::size_t line, const std::array<std::string, 5>& text);
+  // "kolom E (juiste antwoord)": the column by its letters and its header.
+  std::string Where(std::size_t column) const;
   // "regel 3" in a CSV file, "rij 3" in a sheet.
   std::string Line(std::size_t line) const;
 
@@ -46,9 +50,9 @@ class TImporter {
   char separator_;
   bool sheet_;
   TState state_ = TState::Header;
-  std::vector<std::string> header_;
+  std::vector<std::string> header_;  // each column's header as written
   std::array<std::size_t, 5> index_{};
-  std::string missing_;  // the columns the header row lacks
+  std::vector<std::size_t> missing_;  // the columns the header row lacks
   std::size_t headerLine_ = 0;
   std::size_t searched_ = 0;
 };

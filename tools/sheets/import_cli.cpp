@@ -30,24 +30,31 @@ struct TArguments {
   bool list = false;
 };
 
-void PrintProblems(const std::string& file, const TSheetImport& import, std::ostream& err) {
+// Where in the sheet: "toets.xlsx, blad Week2: rij 5, kolom B (a): ..." for
+// a workbook, "vragen.csv:5: kolom B (a): ..." for a CSV file.
+std::string Located(const std::string& file, const std::string& sheet, bool workbook,
+                    const TSheetProblem& problem) {
+  std::string where = file + (sheet.empty() ? "" : ", blad " + Printable(sheet));
+  if (workbook) {
+    where += ": rij " + std::to_string(problem.line) + (problem.column.empty() ? "" : ", ");
+  } else {
+    where += ":" + std::to_string(problem.line) + ": ";
+  }
+  return where + problem.column + (workbook || problem.column.empty() ? "" : ": ");
+}
+
+void PrintProblems(const std::string& file, const std::string& sheet, const TSheetImport& import,
+                   std::ostream& err) {
   for (const TSheetProblem& problem : import.problems) {
-    // Where the teacher looks: a sheet's row and column, a text file's line.
-    if (import.workbook) {
-      err << file << ": rij " << problem.line << (problem.column.empty() ? "" : ", ")
-          << problem.column << ": ";
-    } else {
-      err << file << ":" << problem.line << ": ";
-      if (!problem.column.empty()) err << problem.column << ": ";
-    }
-    err << problem.message << "\n";
+    err << Located(file, sheet, import.workbook, problem) << (import.workbook ? ": " : "")
+        << problem.message << "\n";
   }
   if (import.problemsNotShown > 0) {
     err << "en nog " << import.problemsNotShown << " fouten\n";
   }
-  err << kTool << ": " << import.problems.size() + import.problemsNotShown
-      << (import.problems.size() + import.problemsNotShown == 1 ? " fout" : " fouten") << " in "
-      << file << "; er is niets geschreven\n";
+  const std::size_t count = import.problems.size() + import.problemsNotShown;
+  err << kTool << ": " << count << (count == 1 ? " fout" : " fouten") << " in " << file
+      << "; er is niets geschreven\n";
 }
 
 // "de vorige versie is bewaard in ...; "quiz-import --terug biologie" zet
@@ -143,7 +150,7 @@ std::optional<TSheetImport> ReadSheet(const std::string& file, const std::string
     return std::nullopt;
   }
   if (!import.problems.empty()) {
-    PrintProblems(file, import, err);
+    PrintProblems(file, sheet, import, err);
     return std::nullopt;
   }
   return import;
@@ -216,7 +223,16 @@ int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, 
   if (!store) return kFailure;
   const std::optional<TSheetImport> import = ReadSheet(given.file, given.sheet, err);
   if (!import) return kFailure;
-  for (const std::string& note : import->notes) out << note << "\n";
+  const auto tell = [&](const TSheetProblem& line, std::string_view kind) {
+    out << Located(given.file, given.sheet, import->workbook, line)
+        << (import->workbook ? ": " : "") << kind << line.message << "\n";
+  };
+  for (const TSheetProblem& note : import->notes) tell(note, "");
+  for (const TSheetProblem& warning : import->warnings) tell(warning, "let op: ");
+  const std::size_t warnings = import->warnings.size() + import->warningsNotShown;
+  if (import->warningsNotShown > 0) {
+    out << "en nog " << import->warningsNotShown << " waarschuwingen\n";
+  }
   std::optional<store::TBackup> backup;
   try {
     backup = store->Write(*category, import->files);
@@ -225,7 +241,12 @@ int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, 
     return kFailure;
   }
   out << category->caption << ": " << QuestionCount(import->questions) << " geschreven in "
-      << Absolute(PathOf(given.folder)) << "\n";
+      << Absolute(PathOf(given.folder));
+  if (warnings > 0) {
+    out << ", met " << warnings << (warnings == 1 ? " waarschuwing" : " waarschuwingen")
+        << " (hierboven)";
+  }
+  out << "\n";
   TellBackup(backup, given, *category, "de vorige versie", out);
   return Finish(0, out, err, kTool);
 }

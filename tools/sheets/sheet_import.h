@@ -19,14 +19,16 @@ struct TSheetProblem {
 struct TSheetImport {
   quiz::TCategoryFiles files;
   std::size_t questions = 0;
-  std::string encoding;            // in Dutch; empty for a workbook
-  std::vector<std::string> notes;  // what was read differently from what stood there
+  std::string encoding;  // in Dutch; empty for a workbook
+  // What was read differently from what stood there.
+  std::vector<TSheetProblem> notes;
   // Every mistake, up to kMaxProblems; the files must not be written when
   // there is any.
   std::vector<TSheetProblem> problems;
   std::size_t problemsNotShown = 0;
-  // What the game will play, but not as the teacher likely meant it.
+  // What the game will play, but hardly as the teacher meant it.
   std::vector<TSheetProblem> warnings;
+  std::size_t warningsNotShown = 0;
   bool workbook = false;  // read from a workbook: lines are the sheet's rows
 };
 

@@ -129,22 +129,30 @@ class TContent : public TXmlHandler {
   void StartCell(const std::vector<TXmlAttribute>& attributes) {
     cellRepeat_ = Count(Attribute(attributes, kTable, "number-columns-repeated"), SIZE_MAX / 4);
     type_ = Attribute(attributes, kOffice, "value-type");
-    value_ = Attribute(attributes, kOffice, "value").substr(0, 40);
+    value_ = Attribute(attributes, kOffice, type_ == "date" ? "date-value" : "value").substr(0, 40);
     formula_ = !Attribute(attributes, kTable, "formula").empty();
     text_.clear();
     paragraphs_ = 0;
   }
+
+  // The cell's shown text, short enough for a message.
+  std::string Shown() const { return text_.substr(0, 40); }
 
   void EndCell() {
     std::string why;
     if (formula_) {
       why = refusal::Formula();
     } else if (type_ == "float") {
-      if (!refusal::IsPlainInteger(value_) || text_ != value_) why = refusal::Number(value_);
-    } else if (type_ == "percentage" || type_ == "currency") {
-      why = refusal::Number(value_);
-    } else if (type_ == "date" || type_ == "time") {
-      why = refusal::Date();
+      // What the sheet shows, in the teacher's own spreadsheet's words.
+      if (!refusal::IsPlainInteger(value_) || text_ != value_) why = refusal::Number(Shown());
+    } else if (type_ == "percentage") {
+      why = refusal::Percentage(Shown());
+    } else if (type_ == "currency") {
+      why = refusal::Currency(Shown());
+    } else if (type_ == "date") {
+      why = refusal::Date(text_.empty() ? refusal::DutchIsoDate(value_) : Shown());
+    } else if (type_ == "time") {
+      why = refusal::Time(Shown());
     } else if (type_ == "boolean") {
       why = refusal::Boolean();
     }

@@ -98,6 +98,10 @@ class TWorkbook : public TXmlHandler {
  public:
   void Start(std::string_view, std::string_view local,
              const std::vector<TXmlAttribute>& attributes) override {
+    if (local == "workbookPr") {
+      const std::string_view system = AttributeOf(attributes, "date1904");
+      from1904 = system == "1" || system == "true";
+    }
     if (local != "sheet") return;
     TSheetEntry sheet{std::string(AttributeOf(attributes, "name")), {}};
     for (const TXmlAttribute& attribute : attributes) {
@@ -109,9 +113,10 @@ class TWorkbook : public TXmlHandler {
   void Text(std::string_view) override {}
 
   std::vector<TSheetEntry> sheets;
+  bool from1904 = false;  // day numbers count from 1904 (old Mac workbooks)
 };
 
-enum class TFormat { General, Text, Date, Number };
+enum class TFormat { General, Text, Date, Percent, Number };
 
 // A number format's kind from its code: a date or time when it shows a
 // day, month, year, hour or second outside quotes and brackets.
@@ -132,6 +137,8 @@ TFormat FormatOfCode(std::string_view code) {
       bracket = false;
     } else if (!bracket && std::string_view("dDmMyYhHsS").find(c) != std::string_view::npos) {
       return TFormat::Date;
+    } else if (!bracket && c == '%') {
+      return TFormat::Percent;
     }
   }
   return TFormat::Number;
@@ -140,6 +147,7 @@ TFormat FormatOfCode(std::string_view code) {
 TFormat BuiltInFormat(long id) {
   if (id == 0) return TFormat::General;
   if (id == 49) return TFormat::Text;
+  if (id == 9 || id == 10) return TFormat::Percent;
   if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) ||
       (id >= 50 && id <= 58)) {
     return TFormat::Date;
@@ -278,8 +286,9 @@ std::pair<std::size_t, std::size_t> Reference(std::string_view text) {
 
 class TSheetReader : public TXmlHandler {
  public:
-  TSheetReader(const TSharedStrings& strings, const TStyles& styles, const TRowSink& sink)
-      : strings_(strings), styles_(styles), sink_(sink) {}
+  TSheetReader(const TSharedStrings& strings, const TStyles& styles, bool from1904,
+               const TRowSink& sink)
+      : strings_(strings), styles_(styles), from1904_(from1904), sink_(sink) {}
 
   void Start(std::string_view, std::string_view local,
              const std::vector<TXmlAttribute>& attributes) override {
@@ -348,15 +357,19 @@ class TSheetReader : public TXmlHandler {
     } else if (type_ == "e") {
       why = refusal::Error();
     } else if (type_ == "d") {
-      why = refusal::Date();
+      why = refusal::Date(refusal::DutchIsoDate(value_));
     } else if (!value_.empty()) {
+      // What a Dutch spreadsheet shows for the number, in its format.
       if (format_ == TFormat::Date) {
-        why = refusal::Date();
+        const std::string shown = refusal::DutchDate(value_, from1904_);
+        why = shown.find('-') == std::string::npos ? refusal::Time(shown) : refusal::Date(shown);
+      } else if (format_ == TFormat::Percent) {
+        why = refusal::Percentage(refusal::DutchPercentage(value_));
       } else if ((format_ == TFormat::General || format_ == TFormat::Text) &&
                  refusal::IsPlainInteger(value_)) {
         text = value_;
       } else {
-        why = refusal::Number(value_.substr(0, 40));
+        why = refusal::Number(refusal::DutchNumber(value_));
       }
     }
     inline_.clear();
@@ -365,6 +378,7 @@ class TSheetReader : public TXmlHandler {
 
   const TSharedStrings& strings_;
   const TStyles& styles_;
+  bool from1904_;
   const TRowSink& sink_;
   TRowBuilder row_;
   TRichText rich_;
@@ -428,7 +442,7 @@ void ReadXlsx(std::string_view bytes, std::string_view sheet, const TRowSink& si
     ParseXml(zip.Read(name), name, styles);
   }
   const std::string name = Resolve(workbook, target->second.target);
-  TSheetReader reader(strings, styles, sink);
+  TSheetReader reader(strings, styles, book.from1904, sink);
   ParseXml(zip.Read(name), name, reader);
 }
 
