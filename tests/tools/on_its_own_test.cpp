@@ -63,6 +63,30 @@ TEST(ImportOnItsOwn, AsksForTheCategoryUntilItGetsOne) {
   EXPECT_TRUE(Names(other.Folder()).empty());
 }
 
+TEST(ImportOnItsOwn, ASheetThatWillBeRefusedIsRefusedBeforeAnyQuestion) {
+  TCategoryDir dir;
+  const std::string csv = Beside(dir, "toets.csv");
+  WriteFile(csv,
+            "vraag;a;b;c;sleutel\nv;x;y;z;d\nEen vraag die zo lang is dat haar regel in het "
+            "venster wordt afgebroken;x\xE2\x82\x82;y;z;a\n");
+  const TRun run = OnItsOwn(tools::RunQuizImportOnItsOwn, {csv}, dir.Folder(), "1\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");  // no question asked
+  // The file named once; each line wrapped at words to the window.
+  EXPECT_TRUE(
+      run.err.starts_with("In " + csv +
+                          ":\n"
+                          "  regel 2: kolom E (sleutel): sleutel \"d\" is geen a, b of c\n"
+                          "  regel 3: kolom B (a): teken 2 is \"\xE2\x82\x82\" (U+2082), dat "
+                          "niet bestaat in\n"
+                          "    Windows-1252, de tekenset van de game; vervang het door "
+                          "\"2\" (dan staat\n"
+                          "    er: \"x2\")\n"
+                          "quiz-import: 2 fouten in "))
+      << run.err;
+  EXPECT_TRUE(Names(dir.Folder()).empty());
+}
+
 TEST(ImportOnItsOwn, ADoubleClickExplainsHowToUseIt) {
   TCategoryDir dir;
   const TRun run = OnItsOwn(tools::RunQuizImportOnItsOwn, {}, dir.Folder(), "");

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/sheets/category_csv.h"
 #include "tools/store/category_store.h"
@@ -29,9 +30,14 @@ std::optional<std::string> ReadInput(const std::string& name, std::string_view t
                                      std::ostream& err);
 
 // The sheet in `file` (a workbook's `sheet`, or its first) read and
-// checked; nothing after every problem in it was named on `err`.
+// checked; nothing after every problem in it was named on `err` (in a
+// console window of its own, as TSheetLines writes there).
 std::optional<TSheetImport> ReadSheet(const std::string& file, const std::string& sheet,
-                                      std::ostream& err);
+                                      bool console, std::ostream& err);
+
+// quiz-import's run, in a console window of its own when `console`.
+int RunQuizImportIn(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                    bool console);
 
 // The command that puts `category`'s last backup in `folder` back, as the
 // teacher types it (with --map only when it is not the default).

@@ -10,6 +10,7 @@
 #include "tools/sheets/category_workbook.h"
 #include "tools/sheets/cli.h"
 #include "tools/sheets/cli_shared.h"
+#include "tools/sheets/sheet_lines.h"
 #include "tools/workbook/workbook_error.h"
 
 namespace tools {
@@ -30,31 +31,17 @@ struct TArguments {
   bool list = false;
 };
 
-// Where in the sheet: "toets.xlsx, blad Week2: rij 5, kolom B (a): ..." for
-// a workbook, "vragen.csv:5: kolom B (a): ..." for a CSV file.
-std::string Located(const std::string& file, const std::string& sheet, bool workbook,
-                    const TSheetProblem& problem) {
-  std::string where = file + (sheet.empty() ? "" : ", blad " + Printable(sheet));
-  if (workbook) {
-    where += ": rij " + std::to_string(problem.line) + (problem.column.empty() ? "" : ", ");
-  } else {
-    where += ":" + std::to_string(problem.line) + ": ";
-  }
-  return where + problem.column + (workbook || problem.column.empty() ? "" : ": ");
-}
-
-void PrintProblems(const std::string& file, const std::string& sheet, const TSheetImport& import,
+void PrintProblems(const TSheetLines& lines, const std::string& file, const TSheetImport& import,
                    std::ostream& err) {
-  for (const TSheetProblem& problem : import.problems) {
-    err << Located(file, sheet, import.workbook, problem) << (import.workbook ? ": " : "")
-        << problem.message << "\n";
-  }
+  err << lines.Heading();
+  for (const TSheetProblem& problem : import.problems) err << lines.Line(problem, import.workbook);
   if (import.problemsNotShown > 0) {
-    err << "en nog " << import.problemsNotShown << " fouten\n";
+    err << lines.Text("en nog " + std::to_string(import.problemsNotShown) + " fouten");
   }
   const std::size_t count = import.problems.size() + import.problemsNotShown;
-  err << kTool << ": " << count << (count == 1 ? " fout" : " fouten") << " in " << file
-      << "; er is niets geschreven\n";
+  err << lines.Text(std::string(kTool) + ": " + std::to_string(count) +
+                    (count == 1 ? " fout" : " fouten") + " in " + file +
+                    "; er is niets geschreven");
 }
 
 // "de vorige versie is bewaard in ...; "quiz-import --terug biologie" zet
@@ -131,7 +118,7 @@ int Restore(const TArguments& given, const quiz::TCategory& category, std::ostre
 }  // namespace
 
 std::optional<TSheetImport> ReadSheet(const std::string& file, const std::string& sheet,
-                                      std::ostream& err) {
+                                      bool console, std::ostream& err) {
   const std::optional<std::string> bytes = ReadInput(file, kTool, err);
   if (!bytes) return std::nullopt;
   const bool isWorkbook = bytes->starts_with("PK\x03\x04");
@@ -150,7 +137,7 @@ std::optional<TSheetImport> ReadSheet(const std::string& file, const std::string
     return std::nullopt;
   }
   if (!import.problems.empty()) {
-    PrintProblems(file, sheet, import, err);
+    PrintProblems(TSheetLines(file, sheet, console), file, import, err);
     return std::nullopt;
   }
   return import;
@@ -158,6 +145,11 @@ std::optional<TSheetImport> ReadSheet(const std::string& file, const std::string
 
 int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                   std::istream*) {
+  return RunQuizImportIn(arguments, out, err, false);
+}
+
+int RunQuizImportIn(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                    bool console) {
   CLI::App app(
       "Maakt van een werkmap (.xlsx of .ods) of een CSV-bestand uit een rekenblad (kolommen "
       "vraag, a, b, c en sleutel) de drie bestanden van een categorie. Het noemt elke fout in "
@@ -221,17 +213,17 @@ int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, 
 
   const auto store = OpenStore(given.folder, kTool, out, err);
   if (!store) return kFailure;
-  const std::optional<TSheetImport> import = ReadSheet(given.file, given.sheet, err);
+  const std::optional<TSheetImport> import = ReadSheet(given.file, given.sheet, console, err);
   if (!import) return kFailure;
-  const auto tell = [&](const TSheetProblem& line, std::string_view kind) {
-    out << Located(given.file, given.sheet, import->workbook, line)
-        << (import->workbook ? ": " : "") << kind << line.message << "\n";
-  };
-  for (const TSheetProblem& note : import->notes) tell(note, "");
-  for (const TSheetProblem& warning : import->warnings) tell(warning, "let op: ");
+  const TSheetLines lines(given.file, given.sheet, console);
+  if (!import->notes.empty() || !import->warnings.empty()) out << lines.Heading();
+  for (const TSheetProblem& note : import->notes) out << lines.Line(note, import->workbook);
+  for (const TSheetProblem& warning : import->warnings) {
+    out << lines.Line(warning, import->workbook, "let op: ");
+  }
   const std::size_t warnings = import->warnings.size() + import->warningsNotShown;
   if (import->warningsNotShown > 0) {
-    out << "en nog " << import->warningsNotShown << " waarschuwingen\n";
+    out << lines.Text("en nog " + std::to_string(import->warningsNotShown) + " waarschuwingen");
   }
   std::optional<store::TBackup> backup;
   try {

@@ -48,12 +48,12 @@ int RunQuizImportOnItsOwn(const std::vector<std::string>& files, const std::stri
   }
   const fs::path file = PathOf(files.front());
   // A file that will be refused is refused before any question is asked.
-  if (!ReadSheet(files.front(), {}, err)) return 2;
+  if (!ReadSheet(files.front(), {}, true, err)) return 2;
   const quiz::TCategory* category = ChooseCategory(
       file, "In welke categorie moeten de vragen uit " + TextOf(file.filename()) + "?", in, out);
   if (category == nullptr) return 2;
-  return RunQuizImport({"--map", folder, std::string(category->caption), files.front()}, out, err,
-                       nullptr);
+  return RunQuizImportIn({"--map", folder, std::string(category->caption), files.front()}, out, err,
+                         true);
 }
 
 int RunQuizExportOnItsOwn(const std::vector<std::string>& files, const std::string& folder,
