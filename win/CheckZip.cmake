@@ -1,5 +1,6 @@
 # The release archive holds Quiz.exe, the three tools, LEESMIJ.txt, the
-# licences and every bundled category file, and nothing else.
+# template workbook, the licences and every bundled category file, and
+# nothing else.
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${ZIP} OUTPUT_VARIABLE listing
                 RESULT_VARIABLE failed)
 if(failed)
@@ -10,7 +11,7 @@ string(REPLACE "\n" ";" entries "${listing}")
 list(FILTER entries EXCLUDE REGEX "/$")
 list(SORT entries)
 file(GLOB categories RELATIVE ${BESTANDEN}/.. ${BESTANDEN}/*)
-set(expected Quiz.exe quiz-check.exe quiz-import.exe quiz-export.exe LEESMIJ.txt
+set(expected Quiz.exe quiz-check.exe quiz-import.exe quiz-export.exe LEESMIJ.txt vragen-sjabloon.xlsx
     LICENTIES/LICENTIES.txt LICENTIES/kennisquiz.txt LICENTIES/mingw-w64.txt LICENTIES/gcc.txt
     LICENTIES/cli11.txt LICENTIES/nlohmann-json.txt LICENTIES/zlib.txt LICENTIES/expat.txt
     ${categories})

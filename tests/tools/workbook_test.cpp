@@ -17,6 +17,7 @@
 #include "tools/workbook/refusals.h"
 #include "tools/workbook/sheet.h"
 #include "tools/workbook/workbook_error.h"
+#include "tools/workbook/zip_read.h"
 #include "tools/workbook/zip_write.h"
 
 namespace quiz::test {
@@ -286,6 +287,14 @@ TEST(WorkbookExport, EveryCellIsTextAndComesBackByteForByte) {
     EXPECT_EQ(firstColumn,
               (std::vector<std::string>{"vraag", "007", "1/2", "=2+2", "  twee spaties ervoor",
                                         "veel   spaties  ", "_x0041_ & <b> \"q\""}));
+    if (kind == TKind::Ods) {
+      // Rows below the questions are text too, for the questions to come.
+      EXPECT_NE(tools::workbook::TZipReader(book)
+                    .Read("content.xml")
+                    .find("<table:table-row table:number-rows-repeated=\"1000\"><table:table-cell "
+                          "table:style-name=\"ce1\" table:number-columns-repeated=\"5\"/>"),
+                std::string::npos);
+    }
     const TSheetImport again = ImportWorkbook(book, "");
     EXPECT_EQ(Problems(again), std::vector<std::string>{});
     EXPECT_EQ(again.files.vragen, ReadFile(dir.Path("vragen.txt")));
@@ -314,6 +323,21 @@ TEST(WorkbookExport, EveryCellIsTextAndComesBackByteForByte) {
   EXPECT_EQ(Failure([&] { tools::ExportWorkbook(control, TKind::Ods, "B"); }),
             "rij 2, kolom 1 bevat het stuurteken 0x01, dat een .ods-bestand niet kan bevatten; "
             "haal het weg of kies .xlsx");
+}
+
+// The blank workbook a teacher fills in: the header row, every column text;
+// the one that ships is the one the tool writes.
+TEST(WorkbookExport, TheTemplateIsAHeaderRowOfTextColumns) {
+  EXPECT_EQ(tools::Template(), ReadFile(fs::path(QUIZ_SOURCE_DIR) / "docs/vragen-sjabloon.xlsx"));
+  EXPECT_EQ(Problems(ImportWorkbook(tools::Template(), "")),
+            std::vector<std::string>{"rij 1: er staan geen vragen onder de kopregel"});
+  TCategoryDir dir;
+  const std::string book = (fs::path(dir.Folder()).parent_path() / "toets.xlsx").string();
+  const TRun run = Tool(tools::RunQuizExport, {"--sjabloon", book});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "een lege werkmap geschreven in " + book +
+                         ": typ de vragen onder de kopregel en importeer haar met quiz-import\n");
+  EXPECT_EQ(ReadFile(book), tools::Template());
 }
 
 // Sets the 32-bit field `offset` bytes into the central directory entry of

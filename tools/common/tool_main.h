@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/process.h"
+#include "tools/common/player_folder.h"
 
 // A tool's run: its arguments, where it writes, and where it can ask a
 // person (standard input when it is a terminal; nothing otherwise, and a

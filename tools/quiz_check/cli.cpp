@@ -5,6 +5,7 @@
 
 #include "quiz/categories.h"
 #include "tools/common/cli_dutch.h"
+#include "tools/common/player_folder.h"
 #include "tools/quiz_check/category_check.h"
 #include "tools/quiz_check/report.h"
 #include "tools/store/category_store.h"
@@ -35,6 +36,8 @@ int RunQuizCheck(const std::vector<std::string>& arguments, std::ostream& out, s
   app.add_option("MAP", folder, "Map met de categoriebestanden (standaard: bestanden).")
       ->type_name("");
   if (const auto parsed = tools::Parse(app, arguments, out, err)) return *parsed;
+  // Without a folder: "bestanden" here, or what the installed game plays.
+  if (app.count("MAP") == 0) folder = tools::FolderToRead().path;
   if (folder.empty()) {
     err << "quiz-check: de mapnaam is leeg\n" << app.help();
     return kUsageError;

@@ -16,6 +16,10 @@ int RunQuizImport(const std::vector<std::string>& arguments, std::ostream& out, 
 int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                   std::istream* terminal);
 
+// The blank workbook quiz-export --sjabloon writes: the header row, every
+// column text.
+std::string Template();
+
 // The same started on their own (a double-click, or a file dropped onto
 // them): `files` are what was dropped, `folder` the categories' folder
 // beside the program; questions go to `out`, answers come from `in`.

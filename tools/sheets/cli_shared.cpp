@@ -6,6 +6,7 @@
 #include "quiz/text_reader.h"
 #include "tools/common/cli_dutch.h"
 #include "tools/common/file_messages.h"
+#include "tools/common/player_folder.h"
 #include "tools/common/text.h"
 
 namespace tools {
@@ -54,7 +55,7 @@ std::optional<std::string> ReadInput(const std::string& name, std::string_view t
 
 std::string RestoreCommand(const std::string& folder, std::string_view category) {
   std::string command = "quiz-import --terug ";
-  if (folder != quiz::kCategoryFolder) command += "--map " + folder + " ";
+  if (folder != FolderToWrite().path) command += "--map " + folder + " ";
   return "\"" + command + AsciiLower(category) + "\"";
 }
 

@@ -11,6 +11,7 @@
 #include "tools/common/cli_dutch.h"
 #include "tools/common/file_messages.h"
 #include "tools/common/on_its_own.h"
+#include "tools/common/player_folder.h"
 #include "tools/common/text.h"
 #include "tools/sheets/category_csv.h"
 #include "tools/sheets/category_workbook.h"
@@ -79,78 +80,20 @@ fs::path SideBackup(const fs::path& target) {
   const std::string extension = TextOf(target.extension());
   fs::path backup;
   for (int n = 1; backup.empty() || platform::NameTaken(backup); ++n) {
-    backup = FolderOf(target) / PathOf(stem + " (reservekopie " + moment +
-                                       (n > 1 ? " " + std::to_string(n) : "") + ")" + extension);
+    backup =
+        target.parent_path() / PathOf(stem + " (reservekopie " + moment +
+                                      (n > 1 ? " " + std::to_string(n) : "") + ")" + extension);
   }
   return backup;
 }
 
-}  // namespace
-
-int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                  std::istream* terminal) {
-  CLI::App app(
-      "Schrijft een categorie als werkmap (een naam op .xlsx of .ods) waarin elke cel tekst is, "
-      "of anders als CSV-bestand dat rekenbladen met de accenten goed openen (UTF-8, ; "
-      "ertussen). quiz-import maakt er weer dezelfde drie bestanden van. Een bestaand bestand "
-      "wordt alleen vervangen na een vraag of met --vervang, en dan als reservekopie bewaard.",
-      std::string(kTool));
-  SpeakDutch(app);
-  std::string folder(quiz::kCategoryFolder);
-  std::string categoryName;
-  std::string name;
-  bool replace = false;
-  app.add_option("--map", folder,
-                 "Map met de categoriebestanden (standaard: bestanden). Ze moet al bestaan.")
-      ->type_name("MAP");
-  app.add_option("CATEGORIE", categoryName, CategoryChoices() + ".")->type_name("");
-  app.add_option("BESTAND", name, "De werkmap of het CSV-bestand dat geschreven wordt.")
-      ->type_name("");
-  app.add_flag("--vervang", replace,
-               "Vervang BESTAND als het al bestaat, zonder te vragen; het oude blijft bewaard als "
-               "reservekopie ernaast.");
-  if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
-  if (folder.empty()) {
-    err << kTool << ": de mapnaam is leeg\n";
-    return kFailure;
-  }
-  if (categoryName.empty() || name.empty()) {
-    err << kTool << ": de argumenten kloppen niet\n" << app.help();
-    return kFailure;
-  }
-  const quiz::TCategory* category = FindCategory(categoryName, kTool, err);
-  if (category == nullptr) return kFailure;
-  // Taken like an import takes it, so that no import is read half done.
-  const auto store = OpenStore(folder, kTool, out, err);
-  if (!store) return kFailure;
-
-  std::vector<quiz::TAllevragen> records;
-  try {
-    records = quiz::LoadCategory(*category, folder);
-  } catch (const quiz::EInOutError& error) {
-    err << kTool << ": " << category->caption << " kan niet geladen worden: " << error.what()
-        << " (code " << error.Code() << ")\n";
-    return kFailure;
-  }
+// Writes `bytes` to the teacher's file `name`: never over a file unasked
+// (`replace`, or "yes" at the terminal), and then keeping the old one beside
+// it. Returns the backup made, empty when none; nothing after a complaint.
+std::optional<fs::path> WriteForTeacher(const std::string& name, const std::string& bytes,
+                                        bool replace, std::istream* terminal, std::ostream& out,
+                                        std::ostream& err) {
   const fs::path target = PathOf(name);
-  if (const auto why = Unfit(name, target, PathOf(folder))) {
-    err << kTool << ": " << *why << ". Er is niets geschreven\n";
-    return kFailure;
-  }
-
-  std::string bytes;
-  try {
-    const workbook::TKind kind = KindOfName(name);
-    bytes = kind == workbook::TKind::None
-                ? ExportCsv(records)
-                : ExportWorkbook(records, kind, std::string(category->caption));
-  } catch (const workbook::EWorkbookError& error) {
-    err << kTool << ": " << Printable(error.what()) << "; er is niets geschreven\n";
-    return kFailure;
-  }
-
-  // A teacher's edited workbook is never lost: replaced only when asked
-  // for, and kept beside it even then.
   fs::path backup;
   if (platform::NameTaken(target)) {
     backup = SideBackup(target);
@@ -160,7 +103,7 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
         err << kTool << ": " << name << " bestaat al; er is niets geschreven. Kies een andere "
             << "naam, of geef --vervang om het te vervangen (het oude blijft dan bewaard als "
             << keep << ")\n";
-        return kFailure;
+        return std::nullopt;
       }
       const auto answer =
           AskNumber(*terminal, out,
@@ -169,7 +112,7 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
                     2);
       if (answer != 1) {
         out << "Er is niets geschreven.\n";
-        return kFailure;
+        return std::nullopt;
       }
     }
   }
@@ -199,11 +142,110 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
     // first.
     err << kTool << ": kan " << name << " niet schrijven: " << DutchReason(error)
         << "; er is niets geschreven\n";
+    return std::nullopt;
+  }
+  return backup;
+}
+
+// The records as the file `name` asks for by its extension.
+std::optional<std::string> Exported(const std::vector<quiz::TAllevragen>& records,
+                                    const std::string& name, const std::string& sheet,
+                                    std::ostream& err) {
+  try {
+    const workbook::TKind kind = KindOfName(name);
+    return kind == workbook::TKind::None ? ExportCsv(records)
+                                         : ExportWorkbook(records, kind, sheet);
+  } catch (const workbook::EWorkbookError& error) {
+    err << kTool << ": " << Printable(error.what()) << "; er is niets geschreven\n";
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::string Template() { return ExportWorkbook({}, workbook::TKind::Xlsx, "Vragen"); }
+
+int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                  std::istream* terminal) {
+  CLI::App app(
+      "Schrijft een categorie als werkmap (een naam op .xlsx of .ods) waarin elke cel tekst is, "
+      "of anders als CSV-bestand dat rekenbladen met de accenten goed openen (UTF-8, ; "
+      "ertussen). quiz-import maakt er weer dezelfde drie bestanden van. Een bestaand bestand "
+      "wordt alleen vervangen na een vraag of met --vervang, en dan als reservekopie bewaard.",
+      std::string(kTool));
+  SpeakDutch(app);
+  std::string folder(quiz::kCategoryFolder);
+  std::string categoryName;
+  std::string name;
+  bool replace = false;
+  bool blank = false;
+  app.add_option("--map", folder,
+                 "Map met de categoriebestanden (standaard: bestanden). Ze moet al bestaan.")
+      ->type_name("MAP");
+  app.add_option("CATEGORIE", categoryName, CategoryChoices() + ".")->type_name("");
+  app.add_option("BESTAND", name, "De werkmap of het CSV-bestand dat geschreven wordt.")
+      ->type_name("");
+  app.add_flag("--vervang", replace,
+               "Vervang BESTAND als het al bestaat, zonder te vragen; het oude blijft bewaard als "
+               "reservekopie ernaast.");
+  app.add_flag("--sjabloon", blank,
+               "Schrijf in plaats van een categorie een lege werkmap om vragen in te typen: "
+               "alleen de kopregel, en elke kolom als tekst (quiz-export --sjabloon toets.xlsx).");
+  if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
+  // Without --map: "bestanden" here, or what the installed game plays.
+  if (app.count("--map") == 0) folder = FolderToRead().path;
+  if (folder.empty()) {
+    err << kTool << ": de mapnaam is leeg\n";
     return kFailure;
   }
-  out << category->caption << ": " << QuestionCount(records.size()) << " geschreven in "
-      << TextOf(target) << "\n";
-  if (!backup.empty()) out << "het oude bestand is bewaard als " << TextOf(backup) << "\n";
+  if (blank) {
+    // The one name given is the file's.
+    if (categoryName.empty() || !name.empty()) {
+      err << kTool << ": de argumenten kloppen niet\n" << app.help();
+      return kFailure;
+    }
+    if (const auto why = Unfit(categoryName, PathOf(categoryName), PathOf(folder))) {
+      err << kTool << ": " << *why << ". Er is niets geschreven\n";
+      return kFailure;
+    }
+    const auto bytes = Exported({}, categoryName, "Vragen", err);
+    if (!bytes) return kFailure;
+    const auto backup = WriteForTeacher(categoryName, *bytes, replace, terminal, out, err);
+    if (!backup) return kFailure;
+    out << "een lege werkmap geschreven in " << categoryName
+        << ": typ de vragen onder de kopregel en importeer haar met quiz-import\n";
+    if (!backup->empty()) out << "het oude bestand is bewaard als " << TextOf(*backup) << "\n";
+    return Finish(0, out, err, kTool);
+  }
+  if (categoryName.empty() || name.empty()) {
+    err << kTool << ": de argumenten kloppen niet\n" << app.help();
+    return kFailure;
+  }
+  const quiz::TCategory* category = FindCategory(categoryName, kTool, err);
+  if (category == nullptr) return kFailure;
+  // Taken like an import takes it, so that no import is read half done.
+  const auto store = OpenStore(folder, kTool, out, err);
+  if (!store) return kFailure;
+
+  std::vector<quiz::TAllevragen> records;
+  try {
+    records = quiz::LoadCategory(*category, folder);
+  } catch (const quiz::EInOutError& error) {
+    err << kTool << ": " << category->caption << " kan niet geladen worden: " << error.what()
+        << " (code " << error.Code() << ")\n";
+    return kFailure;
+  }
+  if (const auto why = Unfit(name, PathOf(name), PathOf(folder))) {
+    err << kTool << ": " << *why << ". Er is niets geschreven\n";
+    return kFailure;
+  }
+  const auto bytes = Exported(records, name, std::string(category->caption), err);
+  if (!bytes) return kFailure;
+  const auto backup = WriteForTeacher(name, *bytes, replace, terminal, out, err);
+  if (!backup) return kFailure;
+  out << category->caption << ": " << QuestionCount(records.size()) << " geschreven in " << name
+      << "\n";
+  if (!backup->empty()) out << "het oude bestand is bewaard als " << TextOf(*backup) << "\n";
   return Finish(0, out, err, kTool);
 }
 

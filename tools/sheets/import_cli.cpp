@@ -2,9 +2,12 @@
 // files; a stopped import is finished; a backup is put back.
 #include <CLI/CLI.hpp>
 
+#include "platform/status.h"
 #include "quiz/categories.h"
 #include "quiz/load_category.h"
 #include "tools/common/cli_dutch.h"
+#include "tools/common/file_messages.h"
+#include "tools/common/player_folder.h"
 #include "tools/common/text.h"
 #include "tools/sheets/category_csv.h"
 #include "tools/sheets/category_workbook.h"
@@ -180,10 +183,30 @@ int RunQuizImportIn(const std::vector<std::string>& arguments, std::ostream& out
       ->type_name("MOMENT");
   app.add_flag("--reservekopieen", given.list, "Noem de reservekopieën (van CATEGORIE of alle).");
   if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
+  // Without --map: "bestanden" here, or the installed game's own folder.
+  const TDefaultFolder standard = FolderToWrite();
+  const bool ownFolder = app.count("--map") == 0 && standard.player;
+  if (app.count("--map") == 0) given.folder = standard.path;
 
   if (given.folder.empty()) {
     err << kTool << ": de mapnaam is leeg\n";
     return kFailure;
+  }
+  // The installed game's own folder is made by the first import alone.
+  if (ownFolder && !given.file.empty() && !given.recover && !given.list && !given.restore) {
+    try {
+      if (MakePlayerFolder(standard)) {
+        out << kTool << ": de map " << given.folder
+            << " is gemaakt, met de meegeleverde vragen voor de andere categorieën\n";
+      }
+    } catch (const platform::ESystemError& error) {
+      err << kTool << ": " << DutchFailure(error) << "; er is niets geschreven\n";
+      return kFailure;
+    }
+  } else if (ownFolder && !platform::NameTaken(PathOf(given.folder))) {
+    out << kTool << ": er zijn nog geen eigen vragen in " << given.folder
+        << "; de game speelt de meegeleverde\n";
+    return Finish(0, out, err, kTool);
   }
   if (given.recover || given.list) {
     if (given.restore || !given.file.empty() || (given.recover && !given.category.empty())) {
@@ -238,6 +261,7 @@ int RunQuizImportIn(const std::vector<std::string>& arguments, std::ostream& out
     out << ", met " << warnings << (warnings == 1 ? " waarschuwing" : " waarschuwingen")
         << " (hierboven)";
   }
+  if (ownFolder) out << "; Kennisquiz in het menu speelt ze nu";
   out << "\n";
   TellBackup(backup, given, *category, "de vorige versie", out);
   return Finish(0, out, err, kTool);

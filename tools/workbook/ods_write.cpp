@@ -48,6 +48,9 @@ std::string Paragraph(std::string_view text, std::size_t row, std::size_t column
   return out;
 }
 
+// More rows than any category has questions.
+constexpr int kTextRowsBelow = 1000;
+
 std::string Content(const TTable& table) {
   std::string xml(kHead);
   xml +=
@@ -88,6 +91,11 @@ std::string Content(const TTable& table) {
     }
     xml += "</table:table-row>";
   }
+  // Rows for new questions, empty but text as well: a spreadsheet that
+  // does not take a column's format for a new cell takes the cell's own.
+  xml += "<table:table-row table:number-rows-repeated=\"" + std::to_string(kTextRowsBelow) +
+         "\"><table:table-cell table:style-name=\"ce1\" table:number-columns-repeated=\"" +
+         std::to_string(widths.size()) + "\"/></table:table-row>";
   return xml + "</table:table></office:spreadsheet></office:body></office:document-content>";
 }
 

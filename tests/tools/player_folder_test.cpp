@@ -1,0 +1,83 @@
+// The installed Linux tools work on the game's own folder for the player,
+// which the first import makes as a copy of the bundled categories.
+#include "tools/common/player_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "category_dir.h"
+#include "tool_run.h"
+#include "tools/quiz_check/cli.h"
+#include "tools/sheets/cli.h"
+
+namespace quiz::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+#ifndef _WIN32
+// As the installed package: bundled categories in a folder of their own,
+// the player's data in another.
+class TInstalled {
+ public:
+  TInstalled() {
+    fs::create_directories(Root() / "share");
+    fs::copy(fs::path(QUIZ_SOURCE_DIR) / "bestanden", Root() / "share" / "bestanden",
+             fs::copy_options::recursive);
+    tools::SetBundledData(Root() / "share");
+    ::setenv("XDG_DATA_HOME", (Root() / "data").c_str(), 1);
+  }
+  ~TInstalled() {
+    tools::SetBundledData({});
+    ::unsetenv("XDG_DATA_HOME");
+  }
+  TInstalled(const TInstalled&) = delete;
+  TInstalled& operator=(const TInstalled&) = delete;
+
+  fs::path Root() const { return fs::path(dir_.Folder()).parent_path(); }
+  fs::path Player() const { return Root() / "data" / "kennisquiz" / "bestanden"; }
+
+ private:
+  TCategoryDir dir_;
+};
+
+TEST(PlayerFolder, TheFirstImportMakesItFromTheBundledCategories) {
+  TInstalled installed;
+  // Before any import: the tools read what the game plays, the bundled ones.
+  EXPECT_EQ(tools::FolderToRead().path, (installed.Root() / "share" / "bestanden").string());
+  EXPECT_EQ(Tool(quiz_check::RunQuizCheck, {}).status, 0);
+
+  const std::string csv = (installed.Root() / "toets.csv").string();
+  WriteFile(csv, "vraag;a;b;c;sleutel\nEigen vraag?;x;y;z;a\n");
+  const TRun run = Tool(tools::RunQuizImport, {"biologie", csv});
+  EXPECT_EQ(run.status, 0) << run.err;
+  // The bundled Biologie it replaced is kept, as any replaced category.
+  EXPECT_TRUE(run.out.starts_with("quiz-import: de map " + installed.Player().string() +
+                                  " is gemaakt, met de meegeleverde vragen voor de andere "
+                                  "categorieën\nBiologie: 1 vraag geschreven in " +
+                                  installed.Player().string() +
+                                  "; Kennisquiz in het menu speelt ze nu\nde vorige versie is "
+                                  "bewaard in " +
+                                  (installed.Player() / "reservekopie").string()))
+      << run.out;
+  EXPECT_EQ(ReadFile(installed.Player() / "vragen.txt"), "Eigen vraag?\r\n");
+  // The other categories keep playing: the bundled ones, byte for byte.
+  EXPECT_EQ(ReadFile(installed.Player() / "vragenpsy.txt"),
+            ReadFile(fs::path(QUIZ_SOURCE_DIR) / "bestanden" / "vragenpsy.txt"));
+  // From now on the tools read and write the player's folder.
+  EXPECT_EQ(tools::FolderToRead().path, installed.Player().string());
+  const TRun again = Tool(tools::RunQuizImport, {"biologie", csv});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_NE(again.out.find("\"quiz-import --terug biologie\" zet het terug"), std::string::npos)
+      << again.out;
+  const std::string book = (installed.Root() / "uit.csv").string();
+  EXPECT_EQ(Tool(tools::RunQuizExport, {"biologie", book}).status, 0);
+  EXPECT_NE(ReadFile(book).find("Eigen vraag?"), std::string::npos);
+}
+#endif
+
+}  // namespace
+}  // namespace quiz::test
