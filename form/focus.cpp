@@ -4,9 +4,8 @@
 
 namespace form {
 
-bool TFocusMemory::Hidden(quiz::TControl control, bool hasFocus) {
+void TFocusMemory::Hidden(quiz::TControl control) {
   if (remembered_ == control) remembered_.reset();
-  return hasFocus;
 }
 
 std::optional<quiz::TControl> TFocusMemory::Activated(const TCanTakeFocus& canTakeFocus) {

@@ -20,9 +20,9 @@ class TFocusMemory {
   // The window lost activation while `control` had the focus (none: the
   // form itself had it).
   void Deactivated(std::optional<quiz::TControl> control) { remembered_ = control; }
-  // `control` is being hidden; true when the form must take the focus
-  // from it now, because it has it.
-  bool Hidden(quiz::TControl control, bool hasFocus);
+  // `control` is being hidden: it is not given the focus back; a window
+  // whose focus it has gives it to the form itself.
+  void Hidden(quiz::TControl control);
   // The control to give the focus to as the window is activated; none when
   // the form itself keeps it.
   std::optional<quiz::TControl> Activated(const TCanTakeFocus& canTakeFocus);

@@ -12,6 +12,7 @@
 #include "app/error_report.h"
 #include "box_watcher.h"
 #include "category_dir.h"
+#include "form_controls.h"
 #include "ui/unit1.h"
 
 namespace quiz::test {
@@ -47,8 +48,8 @@ class DesktopTest : public QObject {
   }
 
   void Answer(const QString& text) {
-    form_->Edit1->setText(text);
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    quiz::test::Edit(*form_)->setText(text);
+    QTest::mouseClick(quiz::test::Button(*form_, quiz::TControl::Button1), Qt::LeftButton);
   }
 
   // Enter as the player presses it: to whatever has the focus. A box it
@@ -84,10 +85,10 @@ class DesktopTest : public QObject {
 
   void noFocusAfterTheLastAnswer() {
     TBoxWatcher watcher(Close::Enter);
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
     Answer(QStringLiteral("b"));
-    QTest::mouseClick(form_->Edit1, Qt::LeftButton);
-    form_->Button1->setFocus();
+    QTest::mouseClick(quiz::test::Edit(*form_), Qt::LeftButton);
+    quiz::test::Button(*form_, quiz::TControl::Button1)->setFocus();
     Answer(QStringLiteral("a"));
     QCOMPARE(watcher.Texts().back(), QStringLiteral("Jou score is 100 %!"));
     // The window manager activates the window again once the box is gone.
@@ -101,9 +102,9 @@ class DesktopTest : public QObject {
 
   void noFocusAfterOtherQuiz() {
     TBoxWatcher watcher(Close::Enter);
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
-    form_->Button3->setFocus();
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
+    quiz::test::Button(*form_, quiz::TControl::Button3)->setFocus();
+    QTest::mouseClick(quiz::test::Button(*form_, quiz::TControl::Button3), Qt::LeftButton);
     QCOMPARE(watcher.Texts().back(), QStringLiteral("Jou score is 0%!"));
     WaitUntilActiveAgain();
     QVERIFY(NoControlFocused());
@@ -113,12 +114,12 @@ class DesktopTest : public QObject {
 
   void focusStillComesBackToAVisibleControl() {
     TBoxWatcher watcher(Close::Enter);
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
-    form_->Button1->setFocus();
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
+    quiz::test::Button(*form_, quiz::TControl::Button1)->setFocus();
     Answer(QStringLiteral("x"));
     QCOMPARE(watcher.Texts().back(), QStringLiteral("Vul a,b of c in!"));
     QTRY_VERIFY(form_->isActiveWindow());
-    QTRY_COMPARE(QApplication::focusWidget(), form_->Button1);
+    QTRY_COMPARE(QApplication::focusWidget(), quiz::test::Button(*form_, quiz::TControl::Button1));
   }
 
   void messageBoxFrameIsCentredFixedAndHasOnlyClose() {
@@ -149,9 +150,9 @@ class DesktopTest : public QObject {
       type = properties.section(QLatin1Char('\n'), 1, 1);
       box->accept();
     });
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
-    form_->Edit1->setText(QStringLiteral("b"));
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
+    quiz::test::Edit(*form_)->setText(QStringLiteral("b"));
+    QTest::mouseClick(quiz::test::Button(*form_, quiz::TControl::Button1), Qt::LeftButton);
 
     QVERIFY(placed);
     const QRect screen = form_->screen()->availableGeometry();

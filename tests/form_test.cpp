@@ -100,17 +100,17 @@ TEST(FocusMemory, FirstStopThenWhatHadItUnlessItWasHidden) {
   focus.Deactivated(TControl::Edit1);
   EXPECT_EQ(focus.Activated(canTake), TControl::Edit1);
   // Hidden while it has the focus: the form takes it, and keeps it later.
-  EXPECT_TRUE(focus.Hidden(TControl::Edit1, true));
+  focus.Hidden(TControl::Edit1);
   shown.erase(TControl::Edit1);
   EXPECT_EQ(focus.Activated(canTake), std::nullopt);
   // Hidden while another has it: nothing moves.
   focus.Deactivated(TControl::Button3);
-  EXPECT_FALSE(focus.Hidden(TControl::Button1, false));
+  focus.Hidden(TControl::Button1);
   EXPECT_EQ(focus.Activated(canTake), TControl::Button3);
   // Hidden while the window was inactive: forgotten, even once it shows
   // again.
   focus.Deactivated(TControl::Button3);
-  EXPECT_FALSE(focus.Hidden(TControl::Button3, false));
+  focus.Hidden(TControl::Button3);
   EXPECT_EQ(focus.Activated(canTake), std::nullopt);
 }
 

@@ -1,3 +1,6 @@
+// The quiz flow against a fake window: every operation, its boxes and the
+// state it leaves, the failures of a load. The flow's whole table, which is
+// why it runs past 300 lines.
 #include "quiz/quiz_flow.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// The Qt window on the offscreen platform: the design, the boxes, the
+// keyboard, scrolling and what a screen reader reads. One window's table,
+// which is why it runs past 300 lines.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include "app/error_report.h"
 #include "box_watcher.h"
 #include "category_dir.h"
+#include "form_controls.h"
 #include "ui/message_box.h"
 #include "ui/unit1.h"
 
@@ -50,8 +54,8 @@ class WindowTest : public QObject {
   bool Shown(TControl control) const { return form_->Control(control)->isVisible(); }
 
   void Answer(const QString& text) {
-    form_->Edit1->setText(text);
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    quiz::test::Edit(*form_)->setText(text);
+    QTest::mouseClick(quiz::test::Button(*form_, quiz::TControl::Button1), Qt::LeftButton);
   }
 
  private slots:
@@ -76,29 +80,36 @@ class WindowTest : public QObject {
                        TControl::Label5, TControl::Edit1, TControl::Button1, TControl::Button3}) {
       QVERIFY2(!Shown(c), ControlName(c));
     }
-    QCOMPARE(QApplication::focusWidget(), form_->Button2);
-    QVERIFY(!form_->horizontalScrollBar()->isVisible());
-    QCOMPARE(form_->Panel3->geometry(), QRect(152, 88, 113, 81));
-    QCOMPARE(form_->Button1->geometry(), QRect(304, 376, 241, 65));
-    QCOMPARE(form_->Edit1->geometry(), QRect(416, 328, 33, 21));
-    QCOMPARE(form_->Label6->pos(), QPoint(56, 24));
+    QCOMPARE(QApplication::focusWidget(), quiz::test::Button(*form_, quiz::TControl::Button2));
+    QVERIFY(!quiz::test::HorizontalBar(*form_)->isVisible());
+    QCOMPARE(quiz::test::Panel(*form_, quiz::TControl::Panel3)->geometry(),
+             QRect(152, 88, 113, 81));
+    QCOMPARE(quiz::test::Button(*form_, quiz::TControl::Button1)->geometry(),
+             QRect(304, 376, 241, 65));
+    QCOMPARE(quiz::test::Edit(*form_)->geometry(), QRect(416, 328, 33, 21));
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label6)->pos(), QPoint(56, 24));
   }
 
   void playsAWholeRunWithMouseAndKeys() {
     TBoxWatcher watcher;
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Wat is een cel?"));
-    QCOMPARE(form_->Label2->text(), QStringLiteral("Een atoom"));
-    QCOMPARE(form_->Label4->text(), QStringLiteral("De kleinste eenheid"));
-    QCOMPARE(form_->Label5->text(), QStringLiteral("Een orgaan"));
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label1)->text(),
+             QStringLiteral("Wat is een cel?"));
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label2)->text(),
+             QStringLiteral("Een atoom"));
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label4)->text(),
+             QStringLiteral("De kleinste eenheid"));
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label5)->text(),
+             QStringLiteral("Een orgaan"));
     QVERIFY(!Shown(TControl::Panel1));
     QVERIFY(Shown(TControl::Button3));
 
-    QTest::mouseClick(form_->Edit1, Qt::LeftButton);
-    QTest::keyClicks(form_->Edit1, QStringLiteral("b"));
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->Edit1->text(), QString());
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Waar zit DNA?"));
+    QTest::mouseClick(quiz::test::Edit(*form_), Qt::LeftButton);
+    QTest::keyClicks(quiz::test::Edit(*form_), QStringLiteral("b"));
+    QTest::mouseClick(quiz::test::Button(*form_, quiz::TControl::Button1), Qt::LeftButton);
+    QCOMPARE(quiz::test::Edit(*form_)->text(), QString());
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label1)->text(),
+             QStringLiteral("Waar zit DNA?"));
     Answer(QStringLiteral("b"));
     Answer(QStringLiteral("c"));
     QCOMPARE(watcher.Texts(),
@@ -123,18 +134,19 @@ class WindowTest : public QObject {
   void boxesCloseEveryWay() {
     QFETCH(Close, how);
     TBoxWatcher watcher(how);
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
     Answer(QStringLiteral("B"));
     Answer(QStringLiteral("b"));
     QCOMPARE(watcher.Texts(), QStringList({"Vul a,b of c in!", "Dat is juist!"}));
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Waar zit DNA?"));
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label1)->text(),
+             QStringLiteral("Waar zit DNA?"));
   }
 
   void failedCategoryShowsTheErrorBoxAndGoesOn() {
     TBoxWatcher watcher;
     std::remove(dir_->Path("antwoordsleutel.txt").c_str());
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
     QCOMPARE(watcher.boxes.size(), std::size_t{2});
     QCOMPARE(watcher.boxes[0].text, QStringLiteral("File not found."));
     QCOMPARE(watcher.boxes[0].title, QStringLiteral("Kennis"));
@@ -143,36 +155,39 @@ class WindowTest : public QObject {
     QVERIFY(!Shown(TControl::Label1));
 
     WriteBiologie();
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Wat is een cel?"));
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label1)->text(),
+             QStringLiteral("Wat is een cel?"));
   }
 
   void enterInTheEntryBoxAnswersNothing() {
     TBoxWatcher watcher;
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
-    QTest::mouseClick(form_->Edit1, Qt::LeftButton);
-    QTest::keyClicks(form_->Edit1, QStringLiteral("b"));
-    QTest::keyClick(form_->Edit1, Qt::Key_Return);
-    QTest::keyClick(form_->Edit1, Qt::Key_Escape);
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
+    QTest::mouseClick(quiz::test::Edit(*form_), Qt::LeftButton);
+    QTest::keyClicks(quiz::test::Edit(*form_), QStringLiteral("b"));
+    QTest::keyClick(quiz::test::Edit(*form_), Qt::Key_Return);
+    QTest::keyClick(quiz::test::Edit(*form_), Qt::Key_Escape);
     QVERIFY(watcher.boxes.empty());
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("b"));
+    QCOMPARE(quiz::test::Edit(*form_)->text(), QStringLiteral("b"));
     // Tab order: entry box, "Ander quiz kiezen", "Volgende vraag", "Stop".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Button3);
+    QCOMPARE(QApplication::focusWidget(), quiz::test::Button(*form_, quiz::TControl::Button3));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Button1);
-    QTest::keyClick(form_->Button1, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), quiz::test::Button(*form_, quiz::TControl::Button1));
+    QTest::keyClick(quiz::test::Button(*form_, quiz::TControl::Button1), Qt::Key_Return);
     QCOMPARE(watcher.Texts(), QStringList({"Dat is juist!"}));
-    QTRY_COMPARE(QApplication::focusWidget(), form_->Button1);
+    QTRY_COMPARE(QApplication::focusWidget(), quiz::test::Button(*form_, quiz::TControl::Button1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form_->Button2);
+    QCOMPARE(QApplication::focusWidget(), quiz::test::Button(*form_, quiz::TControl::Button2));
   }
 
   void panelStartsOnlyOnReleaseOverIt() {
-    QTest::mousePress(form_->Panel2, Qt::LeftButton);
-    QTest::mouseRelease(form_->Panel2, Qt::LeftButton, {}, QPoint(-40, 10));
+    QTest::mousePress(quiz::test::Panel(*form_, quiz::TControl::Panel2), Qt::LeftButton);
+    QTest::mouseRelease(quiz::test::Panel(*form_, quiz::TControl::Panel2), Qt::LeftButton, {},
+                        QPoint(-40, 10));
     QVERIFY(Shown(TControl::Panel2));
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton, {}, QPoint(2, 2));  // on the bevel
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton, {},
+                      QPoint(2, 2));  // on the bevel
     QVERIFY(!Shown(TControl::Panel1));
   }
 
@@ -191,37 +206,41 @@ class WindowTest : public QObject {
   void labelsSizeToTheirText() {
     QFETCH(QString, caption);
     QFETCH(QString, shown);
-    form_->Label2->SetCaption(caption);
-    const QFontMetrics metrics(form_->Label2->font());
+    quiz::test::Label(*form_, quiz::TControl::Label2)->SetCaption(caption);
+    const QFontMetrics metrics(quiz::test::Label(*form_, quiz::TControl::Label2)->font());
     // Measuring with and without mnemonics may round apart by a pixel.
-    QVERIFY2(qAbs(form_->Label2->width() - metrics.horizontalAdvance(shown)) <= 1,
-             qPrintable(QString::number(form_->Label2->width())));
-    QCOMPARE(form_->Label2->height(), metrics.height());
-    QCOMPARE(form_->Label2->pos(), QPoint(80, 144));
+    QVERIFY2(
+        qAbs(quiz::test::Label(*form_, quiz::TControl::Label2)->width() -
+             metrics.horizontalAdvance(shown)) <= 1,
+        qPrintable(QString::number(quiz::test::Label(*form_, quiz::TControl::Label2)->width())));
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label2)->height(), metrics.height());
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label2)->pos(), QPoint(80, 144));
   }
 
   void labelsExpandTabs() {
-    form_->Label2->SetCaption(QStringLiteral("a b"));
-    const int blank = form_->Label2->width();
-    form_->Label2->SetCaption(QStringLiteral("a\tb"));
-    QVERIFY(form_->Label2->width() > blank + 40);
+    quiz::test::Label(*form_, quiz::TControl::Label2)->SetCaption(QStringLiteral("a b"));
+    const int blank = quiz::test::Label(*form_, quiz::TControl::Label2)->width();
+    quiz::test::Label(*form_, quiz::TControl::Label2)->SetCaption(QStringLiteral("a\tb"));
+    QVERIFY(quiz::test::Label(*form_, quiz::TControl::Label2)->width() > blank + 40);
   }
 
   void wideQuestionBringsTheScrollBar() {
     dir_->WriteBiologie(std::string(200, 'W') + "\r\nKort?\r\n", "x\r\ny\r\n", "a\r\nb\r\n");
     TBoxWatcher watcher;
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
-    QTRY_VERIFY(form_->horizontalScrollBar()->isVisible());
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
+    QTRY_VERIFY(quiz::test::HorizontalBar(*form_)->isVisible());
     Answer(QStringLiteral("a"));
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Kort?"));
-    QTRY_VERIFY(!form_->horizontalScrollBar()->isVisible());
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label1)->text(), QStringLiteral("Kort?"));
+    QTRY_VERIFY(!quiz::test::HorizontalBar(*form_)->isVisible());
   }
 
   void windows1252TextReachesTheScreen() {
     dir_->WriteBiologie("Wat kost \x80 1?\r\n", "\xE9\xE9n\r\n", "a\r\n");
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
-    QCOMPARE(form_->Label1->text(), QStringLiteral("Wat kost \u20ac 1?"));
-    QCOMPARE(form_->Label2->text(), QStringLiteral("\u00e9\u00e9n"));
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label1)->text(),
+             QStringLiteral("Wat kost \u20ac 1?"));
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label2)->text(),
+             QStringLiteral("\u00e9\u00e9n"));
   }
 
   void hostileCategoryPlaysThroughTheWindow() {
@@ -236,43 +255,51 @@ class WindowTest : public QObject {
     }
     dir_->WriteBiologie(bytes[0], bytes[1], bytes[2]);
     TBoxWatcher watcher;
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
-    for (int i = 0; i < 100 && form_->Button1->isVisible(); ++i) Answer(QStringLiteral("a"));
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
+    for (int i = 0; i < 100 && quiz::test::Button(*form_, quiz::TControl::Button1)->isVisible();
+         ++i)
+      Answer(QStringLiteral("a"));
     QVERIFY(Shown(TControl::Panel1));
     QCOMPARE(watcher.boxes.size(), std::size_t{101});
     QVERIFY(watcher.boxes.back().text.startsWith(QStringLiteral("Jou score is ")));
   }
 
   void screenReadersCanPlay() {
-    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(form_->Panel1);
+    QAccessibleInterface* panel =
+        QAccessible::queryAccessibleInterface(quiz::test::Panel(*form_, quiz::TControl::Panel1));
     QVERIFY(panel != nullptr);
     QCOMPARE(panel->role(), QAccessible::Button);
     QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Biologie"));
-    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(form_->Edit1);
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(quiz::test::Edit(*form_));
     QCOMPARE(edit->text(QAccessible::Name), QStringLiteral("Typ hier je antwoord in!!!"));
-    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form_->Label6);
+    QAccessibleInterface* label =
+        QAccessible::queryAccessibleInterface(quiz::test::Label(*form_, quiz::TControl::Label6));
     QVERIFY(label->text(QAccessible::Name).startsWith(QStringLiteral("Kies \u00e9\u00e9n")));
     panel->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(!Shown(TControl::Panel1));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form_->Label1)->text(QAccessible::Name),
-             QStringLiteral("Wat is een cel?"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(quiz::test::Label(*form_, quiz::TControl::Label1))
+            ->text(QAccessible::Name),
+        QStringLiteral("Wat is een cel?"));
   }
 
   void stopAndCloseEndTheProgram() {
     TBoxWatcher watcher;
-    QTimer::singleShot(0, form_.get(),
-                       [this] { QTest::mouseClick(form_->Button2, Qt::LeftButton); });
+    QTimer::singleShot(0, form_.get(), [this] {
+      QTest::mouseClick(quiz::test::Button(*form_, quiz::TControl::Button2), Qt::LeftButton);
+    });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(watcher.boxes.empty());
 
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
     QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(watcher.boxes.empty());  // closing reports no score
 
     form_->show();
-    QTimer::singleShot(0, form_.get(),
-                       [this] { QTest::mouseClick(form_->Button2, Qt::LeftButton); });
+    QTimer::singleShot(0, form_.get(), [this] {
+      QTest::mouseClick(quiz::test::Button(*form_, quiz::TControl::Button2), Qt::LeftButton);
+    });
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(watcher.Texts(), QStringList({"Jou score is 0%"}));
   }
@@ -281,10 +308,12 @@ class WindowTest : public QObject {
     // Painted at 1.5 device pixels a pixel, nothing of the background may
     // show between the bevel and the face.
     const QColor sentinel(1, 2, 3);
-    QImage image(form_->Panel1->size() * 3 / 2, QImage::Format_RGB32);
+    QImage image(quiz::test::Panel(*form_, quiz::TControl::Panel1)->size() * 3 / 2,
+                 QImage::Format_RGB32);
     image.setDevicePixelRatio(1.5);
     image.fill(sentinel);
-    form_->Panel1->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    quiz::test::Panel(*form_, quiz::TControl::Panel1)
+        ->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) {
         QVERIFY2(image.pixelColor(x, y) != sentinel,
@@ -295,8 +324,8 @@ class WindowTest : public QObject {
 
   void hugeQuestionShowsWhatCanBeReached() {
     form_->SetCaption(TControl::Label1, std::string(8 << 20, 'x'));
-    QCOMPARE(form_->Label1->text().size(), qsizetype{65536});
-    QVERIFY(form_->Label1->width() > 100000);
+    QCOMPARE(quiz::test::Label(*form_, quiz::TControl::Label1)->text().size(), qsizetype{65536});
+    QVERIFY(quiz::test::Label(*form_, quiz::TControl::Label1)->width() > 100000);
   }
 
   void boxTallerThanTheScreenScrolls() {
@@ -304,7 +333,7 @@ class WindowTest : public QObject {
     while (key.size() < 100000) key += "lang antwoord ";
     dir_->WriteBiologie("v\r\n", "o\r\n", key + "\r\n");
     TBoxWatcher watcher;
-    QTest::mouseClick(form_->Panel1, Qt::LeftButton);
+    QTest::mouseClick(quiz::test::Panel(*form_, quiz::TControl::Panel1), Qt::LeftButton);
     Answer(QStringLiteral("a"));
     QCOMPARE(watcher.boxes.size(), std::size_t{2});
     const QRect screen = form_->screen()->availableGeometry();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <utility>
 
@@ -55,19 +56,24 @@ QWidget* MakeControl(QWidget* parent, const form::TControlDesign& design) {
 }  // namespace
 
 TForm1::TForm1(QString title, TFailureReport report, std::string folder)
-    : canvas_(new QWidget),
+    : scroll_(new QScrollArea(this)),
+      canvas_(new QWidget),
       title_(std::move(title)),
       report_(std::move(report)),
       quiz_(*this, std::move(folder)) {
   setWindowTitle(Text(form::kCaption));
-  setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll_);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setFocusPolicy(Qt::NoFocus);
+  scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QPalette sky = palette();
   sky.setColor(QPalette::Window, ToQColor(form::kBackground));
   setPalette(sky);
-  viewport()->setAutoFillBackground(true);
-  viewport()->setBackgroundRole(QPalette::Window);
+  scroll_->viewport()->setAutoFillBackground(true);
+  scroll_->viewport()->setBackgroundRole(QPalette::Window);
   canvas_->setAutoFillBackground(true);
   canvas_->setFont(MakeFont(form::kWindowFont));
 
@@ -81,43 +87,35 @@ TForm1::TForm1(QString title, TFailureReport report, std::string folder)
       previousStop = control;
     }
   }
-  Label1 = qobject_cast<TLabel*>(Control(TControl::Label1));
-  Label2 = qobject_cast<TLabel*>(Control(TControl::Label2));
-  Label3 = qobject_cast<TLabel*>(Control(TControl::Label3));
-  Label4 = qobject_cast<TLabel*>(Control(TControl::Label4));
-  Label5 = qobject_cast<TLabel*>(Control(TControl::Label5));
-  Label6 = qobject_cast<TLabel*>(Control(TControl::Label6));
-  Button1 = qobject_cast<QPushButton*>(Control(TControl::Button1));
-  Button2 = qobject_cast<QPushButton*>(Control(TControl::Button2));
-  Button3 = qobject_cast<QPushButton*>(Control(TControl::Button3));
-  Edit1 = qobject_cast<QLineEdit*>(Control(TControl::Edit1));
-  Panel1 = qobject_cast<TPanel*>(Control(TControl::Panel1));
-  Panel2 = qobject_cast<TPanel*>(Control(TControl::Panel2));
-  Panel3 = qobject_cast<TPanel*>(Control(TControl::Panel3));
-  Edit1->setAccessibleName(Label3->text());
+  // The entry box is named after its prompt, for a screen reader.
+  ControlAs<QLineEdit>(TControl::Edit1)
+      ->setAccessibleName(ControlAs<TLabel>(TControl::Label3)->text());
 
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  connect(Panel1, &TPanel::clicked, this, &TForm1::Panel1Click);
-  connect(Panel2, &TPanel::clicked, this, &TForm1::Panel2Click);
-  connect(Panel3, &TPanel::clicked, this, &TForm1::Panel3Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(ControlAs<QPushButton>(TControl::Button1), &QPushButton::clicked, this,
+          &TForm1::Button1Click);
+  connect(ControlAs<QPushButton>(TControl::Button2), &QPushButton::clicked, this,
+          &TForm1::Button2Click);
+  connect(ControlAs<TPanel>(TControl::Panel1), &TPanel::clicked, this, &TForm1::Panel1Click);
+  connect(ControlAs<TPanel>(TControl::Panel2), &TPanel::clicked, this, &TForm1::Panel2Click);
+  connect(ControlAs<TPanel>(TControl::Panel3), &TPanel::clicked, this, &TForm1::Panel3Click);
+  connect(ControlAs<QPushButton>(TControl::Button3), &QPushButton::clicked, this,
+          &TForm1::Button3Click);
 
-  setWidget(canvas_);
+  scroll_->setWidget(canvas_);
   move(kOuterPosition);
   resize(kOuterSize);
   FormCreate();
 }
 
-void TForm1::Button1Click() { Handle(&quiz::TQuiz::Button1Click); }
-void TForm1::Button2Click() { Handle(&quiz::TQuiz::Button2Click); }
-void TForm1::Panel1Click() { Handle(&quiz::TQuiz::Panel1Click); }
-void TForm1::Panel2Click() { Handle(&quiz::TQuiz::Panel2Click); }
-void TForm1::Panel3Click() { Handle(&quiz::TQuiz::Panel3Click); }
-void TForm1::FormCreate() { Handle(&quiz::TQuiz::FormCreate); }
-void TForm1::Button3Click() { Handle(&quiz::TQuiz::Button3Click); }
+void TForm1::Button1Click() { Run(&quiz::TQuiz::Button1Click); }
+void TForm1::Button2Click() { Run(&quiz::TQuiz::Button2Click); }
+void TForm1::Panel1Click() { Run(&quiz::TQuiz::Panel1Click); }
+void TForm1::Panel2Click() { Run(&quiz::TQuiz::Panel2Click); }
+void TForm1::Panel3Click() { Run(&quiz::TQuiz::Panel3Click); }
+void TForm1::FormCreate() { Run(&quiz::TQuiz::FormCreate); }
+void TForm1::Button3Click() { Run(&quiz::TQuiz::Button3Click); }
 
-void TForm1::Handle(void (quiz::TQuiz::*operation)()) {
+void TForm1::Run(void (quiz::TQuiz::*operation)()) {
   try {
     (quiz_.*operation)();
   } catch (const std::exception& failure) {
@@ -133,8 +131,9 @@ void TForm1::SetVisible(TControl control, bool visible) {
   QWidget* widget = Control(control);
   // The bare canvas stands for the form; Qt keeps the focus to give back
   // at the next activation as the focus widget.
-  if (!visible && focus_.Hidden(control, widget->hasFocus() || focusWidget() == widget)) {
-    canvas_->setFocus(Qt::OtherFocusReason);
+  if (!visible) {
+    focus_.Hidden(control);
+    if (widget->hasFocus() || focusWidget() == widget) canvas_->setFocus(Qt::OtherFocusReason);
   }
   widget->setVisible(visible);
   UpdateScrollRange();
@@ -147,9 +146,11 @@ void TForm1::SetCaption(TControl label, const std::string& text) {
   }
 }
 
-std::string TForm1::EditText() { return ToWindows1252(Edit1->text()); }
+std::string TForm1::EditText() {
+  return ToWindows1252(ControlAs<QLineEdit>(TControl::Edit1)->text());
+}
 
-void TForm1::ClearEdit() { Edit1->clear(); }
+void TForm1::ClearEdit() { ControlAs<QLineEdit>(TControl::Edit1)->clear(); }
 
 void TForm1::ShowMessage(const std::string& text) {
   ShowMessageBox(this, title_, FromWindows1252(form::ShownText(text)));
@@ -167,7 +168,7 @@ void TForm1::UpdateScrollRange() {
 }
 
 bool TForm1::event(QEvent* event) {
-  const bool handled = QScrollArea::event(event);
+  const bool handled = QWidget::event(event);
   switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:

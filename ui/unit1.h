@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QWidget>
 #include <array>
 #include <exception>
 #include <functional>
@@ -20,9 +21,10 @@ namespace ui {
 // Shows a failure that escaped an event handler; the game then goes on.
 using TFailureReport = std::function<void(const std::exception&)>;
 
-// The game's one window. It lays out the controls, turns their events into
-// the quiz's operations and carries out the quiz's window operations.
-class TForm1 : public QScrollArea, public quiz::TWindowOps {
+// The game's one window. It lays out the controls in a scroll area of its
+// own, turns their events into the quiz's operations and carries out the
+// quiz's window operations.
+class TForm1 : public QWidget, public quiz::TWindowOps {
   Q_OBJECT
 
  public:
@@ -38,22 +40,9 @@ class TForm1 : public QScrollArea, public quiz::TWindowOps {
   void ShowMessage(const std::string& text) override;
   void Terminate() override;
 
+  // A control, for a test or a screen reader's probe: it stays the window's.
   QWidget* Control(quiz::TControl control) const;
   const quiz::TQuiz& Quiz() const { return quiz_; }
-
-  QPushButton* Button1;
-  QPushButton* Button2;
-  TLabel* Label1;
-  TLabel* Label2;
-  QLineEdit* Edit1;
-  TLabel* Label3;
-  TLabel* Label4;
-  TLabel* Label5;
-  TLabel* Label6;
-  TPanel* Panel1;
-  TPanel* Panel2;
-  TPanel* Panel3;
-  QPushButton* Button3;
 
  protected:
   bool event(QEvent* event) override;
@@ -68,12 +57,17 @@ class TForm1 : public QScrollArea, public quiz::TWindowOps {
   void Button3Click();
 
   // Runs one handler; a failure ends it there and goes to the report.
-  void Handle(void (quiz::TQuiz::*operation)());
+  void Run(void (quiz::TQuiz::*operation)());
+  template <typename T>
+  T* ControlAs(quiz::TControl control) const {
+    return qobject_cast<T*>(Control(control));
+  }
   // The scroll range follows the visible controls.
   void UpdateScrollRange();
   // Sizes the client area so that the frame's outside measures 870 by 500.
   void FitOuterSize();
 
+  QScrollArea* scroll_;
   QWidget* canvas_;
   std::array<QWidget*, form::kControlCount> controls_{};  // by TControl
   form::TFocusMemory focus_;  // the hiding rule; Qt gives the focus back itself

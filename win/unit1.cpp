@@ -159,7 +159,10 @@ void TForm1::Run(void (quiz::TQuiz::*operation)()) {
 
 void TForm1::SetVisible(TControl control, bool visible) {
   HWND hwnd = Control(control);
-  if (!visible && focus_.Hidden(control, ::GetFocus() == hwnd)) ::SetFocus(hwnd_);
+  if (!visible) {
+    focus_.Hidden(control);
+    if (::GetFocus() == hwnd) ::SetFocus(hwnd_);
+  }
   ::ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE);
   UpdateScrollRange();
 }

@@ -1,5 +1,6 @@
 // From a spreadsheet's CSV to a category's three files: what is read, and
-// every mistake named with its line and the sheet's column.
+// every mistake named with its line and the sheet's column. Mostly tables
+// of cases, one row a mistake, which is why it runs past 300 lines.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,7 @@
 // quiz-check on folders of category files as authors leave them: every
 // fault named with file and line, the exit status, the JSON report. In
-// process, on both systems.
+// process, on both systems. One suite for one tool's report, which is why it
+// runs past 300 lines.
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -157,7 +158,12 @@ TEST(QuizCheckFiles, AuthorMistakes) {
       EXPECT_EQ(run.out, kClean);
       EXPECT_EQ(run.status, 0);
     } else {
-      EXPECT_NE(run.out.find(dir.Path(test.warning)), std::string::npos) << run.out;
+      // Only the file name goes through the path type: it would read the
+      // message's UTF-8 in the system code page on Windows.
+      const auto colon = test.warning.find(':');
+      const std::string where =
+          dir.Path(test.warning.substr(0, colon)) + test.warning.substr(colon);
+      EXPECT_NE(run.out.find(where), std::string::npos) << run.out;
       EXPECT_EQ(run.status, 1);
     }
   }

@@ -4,6 +4,8 @@
 // the category is wholly the old or wholly the new one once the next tool
 // has run, byte for byte, nothing outside the folder is touched, and what
 // the failing run said it left is true.
+// One matrix of runs and the checks that hold for all of them, which is why
+// it runs past 300 lines.
 #include <gtest/gtest.h>
 
 #ifdef _WIN32

@@ -1,5 +1,6 @@
 // Quiz.exe as a player starts it: show commands, the title from the file
-// name, a whole bundled category, and the exit code.
+// name, a whole bundled category, and the exit code. Each needs its own
+// run of the program, which is why it runs past 300 lines.
 #include <gtest/gtest.h>
 #include <windows.h>
 

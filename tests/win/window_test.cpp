@@ -1,4 +1,5 @@
-// The Windows window, played through its real controls under Wine.
+// The Windows window, played through its real controls under Wine: every
+// flow of the game in one place, which is why it runs past 300 lines.
 #include <gtest/gtest.h>
 #include <windows.h>
 

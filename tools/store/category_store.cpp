@@ -10,6 +10,7 @@
 #include "quiz/text_reader.h"
 #include "tools/common/file_messages.h"
 #include "tools/store/backup_names.h"
+#include "tools/store/completion.h"
 #include "tools/store/journal.h"
 #include "tools/store/transaction.h"
 
@@ -17,69 +18,10 @@ namespace tools::store {
 
 namespace fs = std::filesystem;
 using platform::ESystemError;
-using platform::TErrorKind;
 using platform::TextOf;
 using platform::TNodeKind;
 
 namespace {
-
-// A record is a few hundred bytes; anything much larger is none.
-constexpr std::size_t kMaxJournalBytes = 4096;
-
-std::string Herstel(const fs::path& folder) {
-  return "\"quiz-import --herstel --map " + TextOf(folder) + "\"";
-}
-
-// What a record says of the category now, for a teacher who must decide.
-std::string StateOf(const TTransaction& transaction) {
-  const quiz::TCategory& category = CategoryOf(transaction.Journal());
-  const std::vector<std::string> inPlace = transaction.InPlace();
-  if (inPlace.empty()) return std::string(category.caption) + " is nog helemaal de oude";
-  if (inPlace.size() == transaction.Journal().entries.size()) {
-    return std::string(category.caption) + " is al helemaal de nieuwe";
-  }
-  std::string names;
-  for (std::size_t i = 0; i < inPlace.size(); ++i) {
-    names += (i == 0 ? "" : i + 1 == inPlace.size() ? " en " : ", ") + inPlace[i];
-  }
-  return std::string(category.caption) + " is nog half vervangen (" + names +
-         (inPlace.size() == 1 ? " is" : " zijn") + " al nieuw)";
-}
-
-// Runs a recorded replacement to its end: forward, or back when going
-// forward fails.
-void Complete(TTransaction& transaction, const fs::path& folder) {
-  try {
-    transaction.Forward();
-    return;
-  } catch (const ESystemError& failure) {
-    const std::string why = DutchFailure(failure);
-    if (transaction.Committed()) {
-      throw EStoreError(why + "; de nieuwe bestanden staan er wel. " + Herstel(folder) +
-                            " ruimt de rest op (elke volgende quiz-import of quiz-export in deze "
-                            "map doet dat ook)",
-                        TLeft::New);
-    }
-    try {
-      transaction.Record(false);
-    } catch (const ESystemError&) {
-      throw EStoreError(why + "; " + StateOf(transaction) + ". " + Herstel(folder) +
-                            " maakt de import af (elke volgende quiz-import of quiz-export in "
-                            "deze map doet dat eerst)",
-                        TLeft::NextRunFinishes);
-    }
-    try {
-      transaction.Backward();
-    } catch (const ESystemError& again) {
-      throw EStoreError(why + "; terugzetten lukte ook niet helemaal (" + DutchFailure(again) +
-                            "). " + Herstel(folder) +
-                            " zet de oude bestanden terug (elke volgende quiz-import of "
-                            "quiz-export in deze map doet dat eerst)",
-                        TLeft::NextRunPutsBack);
-    }
-    throw EStoreError(why + "; de categorie is weer zoals ze was", TLeft::PutBack);
-  }
-}
 
 // A folder the teacher named: written into, never made, since the game
 // would not read a folder made by a typo.
@@ -93,57 +35,6 @@ const fs::path& ExistingFolder(const fs::path& folder) {
   return folder;
 }
 
-std::unique_ptr<platform::TFolderLock> Lock(const fs::path& folder,
-                                            std::chrono::milliseconds patience) {
-  const fs::path path = folder / kLockName;
-  try {
-    return std::make_unique<platform::TFolderLock>(path, patience);
-  } catch (const ESystemError& failure) {
-    switch (failure.Kind()) {
-      case TErrorKind::InUse:
-        throw EStoreError("een ander programma schrijft op dit moment in " + TextOf(folder) +
-                              "; probeer het over een paar tellen opnieuw",
-                          TLeft::Unchanged);
-      case TErrorKind::IsFolder:
-      case TErrorKind::IsLink:
-        throw EStoreError(TextOf(path) + " is geen gewoon bestand, maar de tools gebruiken die " +
-                              "naam om de map vast te zetten; haal het weg of geef het een " +
-                              "andere naam",
-                          TLeft::Unchanged);
-      case TErrorKind::AccessDenied:
-        throw EStoreError(TextOf(path) + " is het slot waarmee de tools de map vastzetten, " +
-                              "maar je mag het niet openen; het is waarschijnlijk blijven staan " +
-                              "na een afgebroken import van een andere gebruiker. Haal het weg " +
-                              "als er zeker geen import meer bezig is",
-                          TLeft::Unchanged);
-      default: throw EStoreError(DutchFailure(failure), TLeft::Unchanged);
-    }
-  }
-}
-
-// The record in `folder`, if there is one, or why it cannot be acted on.
-std::optional<TJournal> ReadJournal(const fs::path& folder) {
-  const fs::path path = folder / kJournalName;
-  const platform::TStatus status = platform::StatusOf(path);
-  if (status.kind == TNodeKind::None) return std::nullopt;
-  std::optional<TJournal> journal;
-  // Only a record this user's tool wrote: a plain file with one name.
-  if (status.kind == TNodeKind::File && status.links == 1 && status.ownedByMe) {
-    try {
-      journal = ParseJournal(platform::ReadAll(path, kMaxJournalBytes));
-    } catch (const ESystemError& failure) {
-      throw EStoreError(DutchFailure(failure) + "; er is niets veranderd", TLeft::Unchanged);
-    }
-  }
-  if (!journal) {
-    throw EStoreError(TextOf(path) +
-                          " is niet te lezen als verslag van een import; er is niets veranderd. "
-                          "Haal het weg als er zeker geen import meer bezig is",
-                      TLeft::Unchanged);
-  }
-  return journal;
-}
-
 }  // namespace
 
 TCategoryStore::TCategoryStore(fs::path folder, std::chrono::milliseconds patience)
@@ -153,92 +44,6 @@ TCategoryStore::TCategoryStore(fs::path folder, std::chrono::milliseconds patien
 }
 
 TCategoryStore::~TCategoryStore() = default;
-
-void TCategoryStore::Recover() {
-  std::optional<TJournal> journal = ReadJournal(folder_);
-  if (!journal) return;
-  TTransaction transaction(folder_, *journal);
-  const std::string where = TextOf(folder_);
-  if (journal->forward) {
-    if (const auto obstacle = transaction.ForwardObstacle()) {
-      throw EStoreError("een onderbroken import in " + where + " kan nu niet afgemaakt worden: " +
-                            *obstacle + ". Er is niets veranderd: " + StateOf(transaction) +
-                            ". Los dat op en voer dan " + Herstel(folder_) + " uit",
-                        TLeft::Unchanged);
-    }
-    try {
-      Complete(transaction, folder_);
-    } catch (const EStoreError& failure) {
-      throw EStoreError("een onderbroken import in " + where + ": " + failure.what(),
-                        failure.Left());
-    }
-    recovered_.push_back("een onderbroken import in " + where + " is eerst afgemaakt");
-    return;
-  }
-  if (const auto obstacle = transaction.BackwardObstacle()) {
-    throw EStoreError("een mislukte import in " + where + " kan nu niet teruggedraaid worden: " +
-                          *obstacle + ". Er is niets veranderd: " + StateOf(transaction) +
-                          ". Los dat op en voer dan " + Herstel(folder_) + " uit",
-                      TLeft::Unchanged);
-  }
-  try {
-    transaction.Backward();
-  } catch (const ESystemError& failure) {
-    throw EStoreError("een mislukte import in " + where + " kan niet helemaal teruggedraaid " +
-                          "worden: " + DutchFailure(failure) + ". " + Herstel(folder_) +
-                          " probeert het opnieuw",
-                      TLeft::NextRunPutsBack);
-  }
-  recovered_.push_back("een mislukte import in " + where +
-                       " is eerst teruggedraaid; de categorie is weer zoals ze was");
-}
-
-// Names left by a run that stopped before its record was written: new
-// files, a record half made, a backup folder half filled.
-void TCategoryStore::Tidy() {
-  bool tidied = false;
-  const auto remove = [&tidied](const fs::path& path) {
-    try {
-      tidied = platform::Remove(path) || tidied;
-    } catch (const ESystemError&) {
-      // It stays, and is tried again next time; the game never reads it.
-    }
-  };
-  try {
-    for (const std::string& name : platform::ListFolder(folder_)) {
-      const TNodeKind kind = platform::StatusOf(folder_ / platform::PathOf(name)).kind;
-      if (name != kJournalName && name != kLockName && IsStoreName(name) && name != kBackupFolder &&
-          (kind == TNodeKind::File || kind == TNodeKind::Link)) {
-        remove(folder_ / platform::PathOf(name));
-      }
-    }
-    const fs::path backups = folder_ / kBackupFolder;
-    if (platform::StatusOf(backups).kind == TNodeKind::Folder) {
-      for (const std::string& name : platform::ListFolder(backups)) {
-        const fs::path staging = backups / platform::PathOf(name);
-        if (!IsBackupStagingName(name) || platform::StatusOf(staging).kind != TNodeKind::Folder) {
-          continue;
-        }
-        for (const quiz::TCategory& category : quiz::kCategories) {
-          for (std::string_view file :
-               {category.vragen, category.antwoorden, category.antwoordsleutel}) {
-            remove(staging / file);
-          }
-        }
-        try {
-          tidied = platform::RemoveFolder(staging) || tidied;
-        } catch (const ESystemError&) {
-        }
-      }
-    }
-  } catch (const ESystemError&) {
-    // A folder that cannot be listed is tidied another time.
-  }
-  if (tidied) {
-    recovered_.push_back("de resten van een onderbroken import in " + TextOf(folder_) +
-                         " zijn opgeruimd; de categorie is niet veranderd");
-  }
-}
 
 std::optional<TBackup> TCategoryStore::Write(const quiz::TCategory& category,
                                              const quiz::TCategoryFiles& files) {

@@ -59,6 +59,9 @@ class TCategoryStore {
   const std::filesystem::path& Folder() const { return folder_; }
 
  private:
+  static std::unique_ptr<platform::TFolderLock> Lock(const std::filesystem::path& folder,
+                                                     std::chrono::milliseconds patience);
+  // recovery.cpp: what an earlier run left, finished or tidied up.
   void Recover();
   void Tidy();
 
