@@ -34,8 +34,16 @@
     return status;                                                                                 \
   }
 #else
+// An installed build is told where its bundled categories lie, and then
+// works on the installed game's own folder for the player.
+#ifdef QUIZ_BUNDLED_DATA
+#define QUIZ_TOOL_SETUP() tools::SetBundledData(QUIZ_BUNDLED_DATA)
+#else
+#define QUIZ_TOOL_SETUP() (void)0
+#endif
 #define QUIZ_TOOL_MAIN(run, onItsOwn)                                                 \
   int main(int argc, char* argv[]) {                                                  \
+    QUIZ_TOOL_SETUP();                                                                \
     return run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr, \
                platform::InputIsTerminal() ? &std::cin : nullptr);                    \
   }
