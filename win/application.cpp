@@ -14,6 +14,8 @@ constexpr wchar_t kApplicationClass[] = L"TApplication";
 // Posted to itself, so that the hand-over comes after the activation or
 // the restore that asked for it has run its course.
 constexpr UINT kHandOver = WM_APP + 1;
+// Posted after a restore: the window is of no size again.
+constexpr UINT kNoSize = WM_APP + 2;
 
 }  // namespace
 
@@ -92,35 +94,80 @@ LRESULT CALLBACK TApplication::WindowProc(HWND hwnd, UINT message, WPARAM wParam
       ::PostMessageW(self->form_, WM_CLOSE, 0, 0);
       return 0;
     case WM_SIZE:
-      // The game window goes and comes back with the task-bar entry.
-      if (wParam == SIZE_MINIMIZED && ::IsWindowVisible(self->form_)) {
-        self->formHidden_ = true;
-        ::ShowWindow(self->form_, SW_HIDE);
-      } else if (wParam == SIZE_RESTORED && self->formHidden_) {
+      // The game window goes and comes back with the task-bar entry. So
+      // does a box open in front of it, which belongs to the game window,
+      // not to this one (Windows may have hidden the game window itself
+      // already, as a window this one owns).
+      if (wParam == SIZE_MINIMIZED) {
+        self->HideBoxes();
+        if (::IsWindowVisible(self->form_)) {
+          self->formHidden_ = true;
+          ::ShowWindow(self->form_, SW_HIDE);
+        }
+      } else if (wParam == SIZE_RESTORED) {
+        if (self->formHidden_) ::ShowWindow(self->form_, SW_SHOW);
         self->formHidden_ = false;
-        ::ShowWindow(self->form_, SW_SHOW);
+        for (HWND box : self->hiddenBoxes_) ::ShowWindow(box, SW_SHOWNOACTIVATE);
+        self->hiddenBoxes_.clear();
         ::PostMessageW(hwnd, kHandOver, 0, 0);
       }
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_RESTORE) {
+        // Restored at the player's request: the game takes the keyboard,
+        // whichever program had it. The window manager offers the focus
+        // to this window right after; Wine gives it only to a window
+        // that has a size, and passes it on to the game window only once
+        // that is on screen again, which may come later. So for that
+        // offer this window has a pixel of size, and the keys come to
+        // the game through it until the game window is in front.
+        const LRESULT result = ::DefWindowProcW(hwnd, message, wParam, lParam);
+        ::SetWindowPos(hwnd, nullptr, 0, 0, 1, 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ::PostMessageW(hwnd, kNoSize, 0, 0);
+        self->HandOver(true);
+        return result;
+      }
+      return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    case kNoSize:
+      ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     case WM_ACTIVATE:
       // Activated from the task bar, restored or not yet: the window in
       // front takes over once it can.
       if (LOWORD(wParam) != WA_INACTIVE) ::PostMessageW(hwnd, kHandOver, 0, 0);
       return 0;
-    case kHandOver: self->HandOver(); return 0;
+    case kHandOver: self->HandOver(false); return 0;
     default: return ::DefWindowProcW(hwnd, message, wParam, lParam);
   }
 }
 
-void TApplication::HandOver() {
-  // Only while this window is the active one: a hand-over that comes late
-  // must not take the activation back from another program.
-  if (::IsIconic(hwnd_) || ::GetActiveWindow() != hwnd_) return;
+void TApplication::HideBoxes() {
+  hiddenBoxes_.clear();
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM self) -> BOOL {
+        auto* application = reinterpret_cast<TApplication*>(self);
+        if (::GetWindow(hwnd, GW_OWNER) == application->form_ && ::IsWindowVisible(hwnd)) {
+          application->hiddenBoxes_.push_back(hwnd);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(this));
+  for (HWND box : hiddenBoxes_) ::ShowWindow(box, SW_HIDE);
+}
+
+void TApplication::HandOver(bool restored) {
+  // Only while this window is the active one, or right after the player
+  // restored the game: a hand-over that comes late must not take the
+  // activation back from another program.
+  if (::IsIconic(hwnd_) || (!restored && ::GetActiveWindow() != hwnd_)) return;
   HWND front = ::GetLastActivePopup(hwnd_);
   if (front == hwnd_ || !::IsWindowVisible(front)) front = form_;
   // A box open in front of the game window has disabled it.
   if (!::IsWindowEnabled(front)) front = ::GetLastActivePopup(front);
-  if (::IsWindowVisible(front) && ::IsWindowEnabled(front)) ::SetActiveWindow(front);
+  // In the foreground, not only active in this program: the keys follow
+  // the foreground window.
+  if (::IsWindowVisible(front) && ::IsWindowEnabled(front)) ::SetForegroundWindow(front);
 }
 
 }  // namespace win

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "win/unit1.h"
 
@@ -37,12 +38,16 @@ class TApplication {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   // Passes the activation on to the window in front: the box when one is
   // open, the game window otherwise, as the platform's own programs do.
-  void HandOver();
+  void HandOver(bool restored);
+  // Hides the boxes open in front of the game window, to show them again
+  // when it comes back.
+  void HideBoxes();
 
   HWND hwnd_ = nullptr;
   HWND form_ = nullptr;
   // The game window went with the task-bar entry when it was minimized.
   bool formHidden_ = false;
+  std::vector<HWND> hiddenBoxes_;
 };
 
 }  // namespace win

@@ -2,14 +2,17 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <string>
 #include <utility>
 
 #include "form/design.h"
+#include "win/accessible.h"
 #include "win/dpi.h"
 #include "win/handles.h"
+#include "win/label_line.h"
 #include "win/look.h"
 #include "win/text.h"
 
@@ -20,6 +23,10 @@ namespace {
 struct TControlState {
   TControlLook look;
   bool pressed = false;  // panels: the left button went down over it
+  // Labels: the line as measured, and where it starts in the parent's
+  // client area (it may start far left of it, or run far beyond it).
+  TLabelLine line;
+  POINT origin{0, 0};
 };
 
 TControlState* State(HWND hwnd) {
@@ -33,11 +40,30 @@ std::wstring WindowText(HWND hwnd) {
   return text;
 }
 
-void SizeLabelToText(HWND label) {
-  const SIZE size = LabelTextSize(label);
-  ::SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+// A label's window covers only the part of its line inside the parent's
+// client area: a line of thousands of characters is tens of thousands of
+// pixels wide, which no window should be.
+void ShowVisiblePart(HWND label) {
+  const TControlState& state = *State(label);
+  RECT client{};
+  ::GetClientRect(::GetParent(label), &client);
+  const LONG left = std::max(state.origin.x, 0L);
+  const LONG right = std::max(left, std::min(state.origin.x + state.line.extent.cx, client.right));
+  ::SetWindowPos(label, nullptr, left, state.origin.y, right - left, state.line.extent.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   ::InvalidateRect(label, nullptr, TRUE);
+}
+
+void SizeLabelToText(HWND label) {
+  TControlState& state = *State(label);
+  const std::wstring shown = WindowText(label);
+  const std::wstring text = shown.empty() ? FromWindows1252(form::MeasuredText({})) : shown;
+  {
+    const TWindowDc dc(label);
+    const TSelected font(dc.Get(), state.look.font);
+    state.line = LayOutLabelLine(dc.Get(), text);
+  }
+  ShowVisiblePart(label);
 }
 
 void PaintLabel(HWND hwnd, HDC dc, const TControlState& state) {
@@ -48,8 +74,10 @@ void PaintLabel(HWND hwnd, HDC dc, const TControlState& state) {
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, ToColorRef(form::colours::kWindowText));
   const std::wstring text = WindowText(hwnd);
-  ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
-              DT_SINGLELINE | DT_EXPANDTABS | DT_LEFT | DT_TOP);
+  RECT window{};
+  ::GetWindowRect(hwnd, &window);
+  ::MapWindowPoints(nullptr, ::GetParent(hwnd), reinterpret_cast<POINT*>(&window), 2);
+  DrawLabelLine(dc, text, state.line, window.left - state.origin.x, rect.right);
 }
 
 void PaintPanel(HWND hwnd, HDC dc, const TControlState& state) {
@@ -85,12 +113,13 @@ bool HandleCommon(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT
       // Owned by the window from here to WM_NCDESTROY. Without it the
       // window is not made, and its maker hears so.
       const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-      auto* state = new (std::nothrow)
-          TControlState{*static_cast<const TControlLook*>(create->lpCreateParams)};
+      auto* state = new (std::nothrow) TControlState();
+      if (state != nullptr) state->look = *static_cast<const TControlLook*>(create->lpCreateParams);
       if (state == nullptr) {
         result = FALSE;
         return true;
       }
+      state->origin = {create->x, create->y};
       ::SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
       return false;
     }
@@ -133,6 +162,12 @@ LRESULT CALLBACK LabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return result;
   }
   if (message == WM_NCHITTEST) return HTTRANSPARENT;  // labels take no input
+  if (message == WM_GETOBJECT) {
+    if (const LRESULT object =
+            AccessibleObject(hwnd, wParam, lParam, {ROLE_SYSTEM_STATICTEXT, hwnd, false})) {
+      return object;
+    }
+  }
   return ::DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
@@ -161,6 +196,13 @@ LRESULT CALLBACK PanelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case WM_CAPTURECHANGED:
       if (state != nullptr) state->pressed = false;
       return 0;
+    case WM_GETOBJECT:
+      // A button to a screen reader, which it can press.
+      if (const LRESULT object =
+              AccessibleObject(hwnd, wParam, lParam, {ROLE_SYSTEM_PUSHBUTTON, hwnd, true})) {
+        return object;
+      }
+      break;
     default: break;
   }
   return ::DefWindowProcW(hwnd, message, wParam, lParam);
@@ -182,15 +224,11 @@ void RegisterControlClasses(HINSTANCE instance) {
   }
 }
 
-SIZE LabelTextSize(HWND label) {
-  const std::wstring shown = WindowText(label);
-  const std::wstring text = shown.empty() ? FromWindows1252(form::MeasuredText({})) : shown;
-  const TWindowDc dc(label);
-  const TSelected font(dc.Get(), State(label)->look.font);
-  RECT rect{0, 0, 0, 0};
-  ::DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &rect,
-              DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS | DT_LEFT | DT_TOP);
-  return {rect.right - rect.left, rect.bottom - rect.top};
+SIZE LabelTextSize(HWND label) { return State(label)->line.extent; }
+
+void PlaceLabel(HWND label, POINT origin) {
+  State(label)->origin = origin;
+  ShowVisiblePart(label);
 }
 
 }  // namespace win

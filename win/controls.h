@@ -12,6 +12,7 @@ namespace win {
 //  - TLabel: one line in its colour, sized to its text on every change (an
 //    empty text measures as one blank); tabs expand, "&" underlines the
 //    next character, "&&" shows one "&"; it never wraps and takes no input.
+//    Its window holds the part of the line that is in view.
 //  - TPanel: a 10-pixel raised bevel (at 96 DPI, scaled with the DPI) around its colour with the
 //  caption
 //    centred and clipped; it clicks (WM_COMMAND with BN_CLICKED to its
@@ -29,7 +30,12 @@ struct TControlLook {
   HFONT font;
 };
 
-// The size a label's text needs on one line, in its font.
+// The size a label's whole text needs on one line, in its font.
 SIZE LabelTextSize(HWND label);
+
+// Puts a label's line at `origin` in its parent's client area. Its window
+// covers the part inside the client area, so it must be placed again when
+// that changes size.
+void PlaceLabel(HWND label, POINT origin);
 
 }  // namespace win

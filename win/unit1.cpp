@@ -6,6 +6,7 @@
 
 #include "form/design.h"
 #include "form/error_text.h"
+#include "win/accessible.h"
 #include "win/controls.h"
 #include "win/dpi.h"
 #include "win/handles.h"
@@ -24,6 +25,10 @@ constexpr wchar_t kFormClass[] = L"TForm1";
 constexpr int kLineStep = 16;
 
 std::size_t Index(TControl control) { return static_cast<std::size_t>(control); }
+
+// The question and its three options: read out when they change.
+constexpr TControl kReadOut[] = {TControl::Label1, TControl::Label2, TControl::Label4,
+                                 TControl::Label5};
 
 // A scroll bar over `extent` pixels of which `page` are in view; it shows
 // only when they are not all in view.
@@ -130,6 +135,10 @@ TForm1::TForm1(HWND owner, std::wstring title, std::string folder)
     hwnd_ = nullptr;
     throw;
   }
+  // For screen readers: the entry box is named after its prompt, and the
+  // question and its options are read out when they change.
+  NameAfterPrompt(Control(TControl::Edit1), Control(TControl::Label3));
+  for (TControl read : kReadOut) MarkLiveRegion(Control(read));
   FormCreate();
   UpdateScrollRange();
 }
@@ -170,6 +179,8 @@ void TForm1::SetVisible(TControl control, bool visible) {
 void TForm1::SetCaption(TControl label, const std::string& text) {
   if (form::Design(label).kind != form::TKind::Label) return;
   ::SetWindowTextW(Control(label), FromWindows1252(form::ShownText(text)).c_str());
+  AnnounceTextChange(Control(label), std::find(std::begin(kReadOut), std::end(kReadOut), label) !=
+                                         std::end(kReadOut));
   UpdateScrollRange();
 }
 
@@ -239,10 +250,7 @@ void TForm1::Rescale(int dpi, const RECT& suggested) {
   Scroll(SB_HORZ, SB_TOP);
   Scroll(SB_VERT, SB_TOP);
   for (const form::TControlDesign& design : form::kControls) {
-    const RECT place = PlaceOf(design, dpi_);
     HWND control = Control(design.control);
-    ::SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
-                   place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
     try {
       TFont font = CreateDesignFont(design.font, dpi_);
       ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
@@ -252,6 +260,7 @@ void TForm1::Rescale(int dpi, const RECT& suggested) {
       // at the old scale.
     }
   }
+  PlaceControls();
   ::SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   UpdateScrollRange();
@@ -267,10 +276,14 @@ void TForm1::UpdateScrollRange() {
   for (const form::TControlDesign& design : form::kControls) {
     HWND control = Control(design.control);
     if (!HasVisibleStyle(control)) continue;
-    RECT rect{};
-    ::GetWindowRect(control, &rect);
-    range.cx = std::max(range.cx, design.left + (rect.right - rect.left));
-    range.cy = std::max(range.cy, design.top + (rect.bottom - rect.top));
+    // Its unscrolled place at this scale, and its size (a label's that of
+    // its whole text).
+    const RECT place = PlaceOf(design, dpi_);
+    const SIZE size = design.kind == form::TKind::Label
+                          ? LabelTextSize(control)
+                          : SIZE{place.right - place.left, place.bottom - place.top};
+    range.cx = std::max(range.cx, place.left + size.cx);
+    range.cy = std::max(range.cy, place.top + size.cy);
   }
   // Showing one bar narrows the client area for the other: settle in a
   // few rounds.
@@ -293,11 +306,22 @@ void TForm1::Scroll(int bar, int request) {
   LONG& current = bar == SB_HORZ ? scroll_.x : scroll_.y;
   if (position == current) return;
   current = position;
-  // All controls move together.
+  PlaceControls();
+}
+
+void TForm1::PlaceControls() {
+  // All controls move together; a label shows the part of its line that
+  // is in view.
   for (const form::TControlDesign& design : form::kControls) {
     const RECT place = PlaceOf(design, dpi_);
-    ::SetWindowPos(Control(design.control), nullptr, place.left - scroll_.x, place.top - scroll_.y,
-                   0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HWND control = Control(design.control);
+    if (design.kind == form::TKind::Label) {
+      PlaceLabel(control, {place.left - scroll_.x, place.top - scroll_.y});
+    } else {
+      ::SetWindowPos(control, nullptr, place.left - scroll_.x, place.top - scroll_.y,
+                     place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
   }
   ::InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -322,7 +346,10 @@ LRESULT TForm1::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
       if (HIWORD(wParam) == 0) Activate(LOWORD(wParam) != WA_INACTIVE);
       return 0;
-    case WM_SIZE: UpdateScrollRange(); return 0;
+    case WM_SIZE:
+      UpdateScrollRange();
+      PlaceControls();
+      return 0;
     case WM_DPICHANGED: Rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
     case WM_HSCROLL: Scroll(SB_HORZ, LOWORD(wParam)); return 0;
     case WM_VSCROLL: Scroll(SB_VERT, LOWORD(wParam)); return 0;

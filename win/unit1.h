@@ -65,6 +65,8 @@ class TForm1 : public quiz::TWindowOps {
   // The window moved to a monitor of another scale.
   void Rescale(int dpi, const RECT& suggested);
   void Scroll(int bar, int request);
+  // Every control at its place at this scale, less the scrolled distance.
+  void PlaceControls();
 
   HWND hwnd_ = nullptr;
   std::array<HWND, form::kControlCount> controls_{};  // by TControl

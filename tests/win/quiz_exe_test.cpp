@@ -14,6 +14,7 @@
 #include "category_dir.h"
 #include "form/design.h"
 #include "quiz/window_ops.h"
+#include "quiz_process.h"
 #include "win/look.h"
 #include "win/unit1.h"
 
@@ -21,120 +22,6 @@ namespace quiz::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Wait(int milliseconds) {
-  const ULONGLONG until = ::GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
-  do {
-    MSG message{};
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
-    ::Sleep(10);
-  } while (::GetTickCount64() < until);
-}
-
-// Waits, handling messages, until `condition` holds or the generous
-// deadline passes; says which.
-template <typename Condition>
-bool WaitUntil(Condition condition, int milliseconds = 10000) {
-  const ULONGLONG until = ::GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
-  while (!condition()) {
-    if (::GetTickCount64() > until) return false;
-    Wait(20);
-  }
-  return true;
-}
-
-// The active window and the focus of the thread that owns `window`, in
-// any process.
-GUITHREADINFO GuiOf(HWND window) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info);
-  return info;
-}
-
-struct TFind {
-  DWORD process;
-  HWND form = nullptr;
-};
-
-BOOL CALLBACK FindForm(HWND hwnd, LPARAM param) {
-  auto* find = reinterpret_cast<TFind*>(param);
-  DWORD process = 0;
-  ::GetWindowThreadProcessId(hwnd, &process);
-  wchar_t name[16] = {};
-  ::GetClassNameW(hwnd, name, 16);
-  if (process == find->process && std::wstring(name) == L"TForm1") find->form = hwnd;
-  return TRUE;
-}
-
-// One run of Quiz.exe, started under `name` in `folder`.
-class TQuizProcess {
- public:
-  TQuizProcess(const fs::path& exe, const fs::path& folder, WORD show = SW_SHOWNORMAL) {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = show;
-    std::wstring command = L"\"" + exe.wstring() + L"\"";
-    const std::wstring where = folder.wstring();
-    ok_ = ::CreateProcessW(exe.wstring().c_str(), command.data(), nullptr, nullptr, FALSE, 0,
-                           nullptr, where.c_str(), &startup, &info_) != FALSE;
-    for (int i = 0; ok_ && form_ == nullptr && i < 1500; ++i) {  // 30 s at most
-      TFind find{info_.dwProcessId};
-      ::EnumWindows(FindForm, reinterpret_cast<LPARAM>(&find));
-      if (find.form != nullptr && ::IsWindowVisible(find.form)) form_ = find.form;
-      if (find.form != nullptr && show == SW_SHOWMINNOACTIVE) form_ = find.form;
-      Wait(20);
-    }
-  }
-  ~TQuizProcess() {
-    if (!ok_) return;
-    if (::WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) {
-      ::TerminateProcess(info_.hProcess, 99);
-    }
-    ::CloseHandle(info_.hProcess);
-    ::CloseHandle(info_.hThread);
-  }
-
-  DWORD Id() const { return info_.dwProcessId; }
-  bool Started() const { return ok_; }
-  HWND Form() const { return form_; }
-  HWND Control(TControl control) const {
-    return ::GetDlgItem(form_, win::TForm1::ControlId(control));
-  }
-  // Clicks and waits until `done` holds: each caller names what the click
-  // brings about, so that no test leans on a machine being quick.
-  template <typename Condition>
-  void Click(TControl control, Condition done) const {
-    ::PostMessageW(Control(control), BM_CLICK, 0, 0);
-    EXPECT_TRUE(WaitUntil(done)) << "nothing came of a click on " << ControlName(control);
-  }
-  template <typename Condition>
-  void ClickPanel(TControl panel, Condition done) const {
-    ::PostMessageW(Control(panel), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
-    ::PostMessageW(Control(panel), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
-    EXPECT_TRUE(WaitUntil(done)) << "nothing came of a click on " << ControlName(panel);
-  }
-  // A click that opens `count` boxes in all, which the watcher closes.
-  void Click(TControl control, const TBoxWatcher& boxes, std::size_t count) const {
-    Click(control, [&] { return boxes.boxes.size() >= count && ::IsWindowEnabled(form_); });
-  }
-  // The exit code, once the program has ended; STILL_ACTIVE if it runs on.
-  DWORD ExitCode(int milliseconds = 5000) const {
-    const ULONGLONG until = ::GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
-    while (::WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT && ::GetTickCount64() < until) {
-      Wait(20);
-    }
-    DWORD code = 0;
-    ::GetExitCodeProcess(info_.hProcess, &code);
-    return code;
-  }
-
- private:
-  bool ok_ = false;
-  PROCESS_INFORMATION info_{};
-  HWND form_ = nullptr;
-};
 
 const fs::path kQuizExe = QUIZ_EXE;
 const fs::path kSourceDir = QUIZ_SOURCE_DIR;
@@ -159,6 +46,43 @@ TEST(QuizExe, TheFocusComesBackAfterMinimiseAndRestore) {
     return gui.hwndActive == quiz.Form() && gui.hwndFocus == edit;
   })) << "active "
       << GuiOf(quiz.Form()).hwndActive << ", focus " << GuiOf(quiz.Form()).hwndFocus;
+}
+
+// Minimised through the task-bar entry while a box is open, and restored
+// there: the box comes back in front with the focus on OK, and the game
+// window behind it, waiting for it.
+TEST(QuizExe, ABoxOpenWhenMinimisedComesBackInFront) {
+  TQuizProcess quiz(kQuizExe, kSourceDir);
+  ASSERT_NE(quiz.Form(), nullptr);
+  HWND application = ::GetWindow(quiz.Form(), GW_OWNER);
+  TBoxWatcher boxes(TBoxWatcher::Close::Leave, quiz.Id());
+  quiz.ClickPanel(TControl::Panel1,
+                  [&] { return ::IsWindowVisible(quiz.Control(TControl::Edit1)) != FALSE; });
+  ::SetWindowTextW(quiz.Control(TControl::Edit1), L"q");
+  ::PostMessageW(quiz.Control(TControl::Button1), BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !boxes.boxes.empty(); }));
+  HWND box = GuiOf(quiz.Form()).hwndActive;
+  ASSERT_NE(box, quiz.Form());
+  HWND ok = ::GetDlgItem(box, IDOK);
+  ASSERT_TRUE(WaitUntil([&] { return GuiOf(quiz.Form()).hwndFocus == ok; }));
+
+  ::PostMessageW(application, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  ASSERT_TRUE(WaitUntil([&] {
+    return ::IsIconic(application) && !::IsWindowVisible(quiz.Form()) && !::IsWindowVisible(box);
+  })) << "minimised "
+      << ::IsIconic(application) << ", game " << ::IsWindowVisible(quiz.Form()) << ", box "
+      << ::IsWindowVisible(box);
+  ::PostMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(WaitUntil([&] {
+    const GUITHREADINFO gui = GuiOf(quiz.Form());
+    return ::IsWindowVisible(box) && ::IsWindowVisible(quiz.Form()) && gui.hwndActive == box &&
+           gui.hwndFocus == ok && ::GetForegroundWindow() == box;
+  })) << "visible "
+      << ::IsWindowVisible(box) << ", active " << GuiOf(quiz.Form()).hwndActive << " (box " << box
+      << "), focus " << GuiOf(quiz.Form()).hwndFocus << ", foreground " << ::GetForegroundWindow();
+  // OK closes it, and the game goes on.
+  ::PostMessageW(ok, BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(quiz.Form()) != FALSE; }));
 }
 
 TEST(QuizExe, StartedMinimisedStopHasTheFocusOnceRestored) {

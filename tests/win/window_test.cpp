@@ -10,7 +10,9 @@
 
 #include "box_watcher.h"
 #include "category_dir.h"
+#include "form/design.h"
 #include "quiz/window_ops.h"
+#include "win/controls.h"
 #include "win/unit1.h"
 
 namespace quiz::test {
@@ -351,9 +353,7 @@ TEST_F(WinWindow, WideQuestionBringsUpTheScrollBarAndAShortOneRemovesIt) {
   EXPECT_FALSE(scrollsAcross());
   TBoxWatcher boxes;
   Click(Control(TControl::Panel1));
-  RECT label{};
-  ::GetWindowRect(Control(TControl::Label1), &label);
-  EXPECT_GT(label.right - label.left, 870);
+  EXPECT_GT(win::LabelTextSize(Control(TControl::Label1)).cx, 870);
   EXPECT_TRUE(scrollsAcross());
   Answer(L"a");
   EXPECT_EQ(Text(TControl::Label1), L"kort");
@@ -419,6 +419,99 @@ TEST_F(WinWindow, FollowsTheMonitorsScaleWhenItChanges) {
   LOGFONTW described{};
   ASSERT_NE(::GetObjectW(font, sizeof described, &described), 0);
   EXPECT_EQ(described.lfHeight, -17);
+}
+
+// At 150 %, a window smaller than the scaled form scrolls to every control:
+// the range is the scaled form's, not the 96-DPI design's.
+TEST_F(WinWindow, AtAHigherScaleTheScrollBarsReachEveryControl) {
+  RECT suggested{0, 0, 1100, 700};
+  ::SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+  HandlePending();
+  TBoxWatcher boxes;
+  Click(Control(TControl::Panel1));
+  ASSERT_TRUE(Shown(TControl::Button2));
+  auto range = [this](int bar) {
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    ::GetScrollInfo(form_->Handle(), bar, &info);
+    return info;
+  };
+  auto edgeOf = [this](TControl control) {
+    RECT rect{};
+    ::GetWindowRect(Control(control), &rect);
+    ::MapWindowPoints(nullptr, form_->Handle(), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+  };
+  RECT client{};
+  // "Stop" ends at 817 design pixels, 1226 at 150 %: beyond the 1100-pixel
+  // window, so there is a bar that reaches it.
+  const form::TControlDesign& stop = form::Design(TControl::Button2);
+  const int stopRight = ::MulDiv(stop.left + stop.width, 144, 96);
+  EXPECT_GE(range(SB_HORZ).nMax + 1, stopRight);
+  ::SendMessageW(form_->Handle(), WM_HSCROLL, SB_BOTTOM, 0);
+  ::GetClientRect(form_->Handle(), &client);
+  EXPECT_LE(edgeOf(TControl::Button2).right, client.right);
+
+  // Wide and low: the buttons, ending at 441 design pixels, are reached
+  // downwards.
+  ::SetWindowPos(form_->Handle(), nullptr, 0, 0, 1300, 560, SWP_NOZORDER | SWP_NOMOVE);
+  HandlePending();
+  const form::TControlDesign& next = form::Design(TControl::Button1);
+  EXPECT_GE(range(SB_VERT).nMax + 1, ::MulDiv(next.top + next.height, 144, 96));
+  ::SendMessageW(form_->Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+  ::GetClientRect(form_->Handle(), &client);
+  for (TControl button : {TControl::Button1, TControl::Button2, TControl::Button3}) {
+    EXPECT_LE(edgeOf(button).bottom, client.bottom) << ControlName(button);
+    EXPECT_GE(edgeOf(button).top, 0) << ControlName(button);
+  }
+}
+
+// A question of thousands of characters is measured whole and can be
+// scrolled to its end, where its last characters are drawn; its window
+// covers no more than the part in view.
+TEST_F(WinWindow, ALongQuestionCanBeReadToItsEnd) {
+  RECT suggested{0, 0, 1100, 700};
+  ::SendMessageW(form_->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+  HandlePending();
+  for (const std::size_t length : {3000u, 65536u}) {
+    SCOPED_TRACE(length);
+    form_->SetCaption(TControl::Label1, std::string(length, 'x'));
+    form_->SetVisible(TControl::Label1, true);
+    HWND label = Control(TControl::Label1);
+    const SIZE extent = win::LabelTextSize(label);
+    // Every character counted: a run of one letter is as wide as that
+    // many of it.
+    form_->SetCaption(TControl::Label1, "x");
+    const LONG one = win::LabelTextSize(label).cx;
+    form_->SetCaption(TControl::Label1, std::string(length, 'x'));
+    EXPECT_EQ(extent.cx, one * static_cast<LONG>(length));
+
+    SCROLLINFO info{sizeof info, SIF_ALL, 0, 0, 0, 0, 0};
+    ::GetScrollInfo(form_->Handle(), SB_HORZ, &info);
+    const form::TControlDesign& design = form::Design(TControl::Label1);
+    EXPECT_EQ(info.nMax + 1, ::MulDiv(design.left, 144, 96) + extent.cx);
+    ::SendMessageW(form_->Handle(), WM_HSCROLL, SB_BOTTOM, 0);
+    RECT client{};
+    ::GetClientRect(form_->Handle(), &client);
+    RECT window{};
+    ::GetWindowRect(label, &window);
+    ::MapWindowPoints(nullptr, form_->Handle(), reinterpret_cast<POINT*>(&window), 2);
+    EXPECT_EQ(window.left, 0);
+    EXPECT_EQ(window.right, client.right);  // the line's end, at the window's edge
+
+    // The last characters are drawn: text-coloured pixels near the end.
+    ::RedrawWindow(form_->Handle(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    HDC dc = ::GetDC(label);
+    int inked = 0;
+    for (int x = window.right - window.left - 3 * one; x < window.right - window.left; ++x) {
+      for (int y = 0; y < extent.cy; ++y) inked += ::GetPixel(dc, x, y) == RGB(0, 0, 0);
+    }
+    ::ReleaseDC(label, dc);
+    EXPECT_GT(inked, 0);
+    ::SendMessageW(form_->Handle(), WM_HSCROLL, SB_TOP, 0);
+  }
 }
 
 }  // namespace
