@@ -1,5 +1,7 @@
 #include "win/dpi.h"
 
+#include "platform/win32/owned.h"
+
 namespace win {
 
 int DpiOf(HWND hwnd) {
@@ -11,9 +13,8 @@ int DpiOf(HWND hwnd) {
   if (hwnd != nullptr && getDpiForWindow != nullptr) {
     if (const UINT dpi = getDpiForWindow(hwnd); dpi > 0) return static_cast<int>(dpi);
   }
-  HDC screen = ::GetDC(nullptr);
-  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-  ::ReleaseDC(nullptr, screen);
+  const platform::win32::TScreenDc screen(::GetDC(nullptr));
+  const int dpi = screen ? ::GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
   return dpi > 0 ? dpi : kDesignDpi;
 }
 

@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 #include <string>
-#include <utility>
+
+#include "platform/win32/owned.h"
 
 // Small owners for what the Windows edition takes from the system, and its
 // one policy for a call that fails:
@@ -44,35 +45,10 @@ inline void RegisterClassChecked(const WNDCLASSEXW& windowClass) {
   }
 }
 
-// A GDI object (a font, a brush), deleted with its owner.
-template <typename Handle>
-class TGdiObject {
- public:
-  TGdiObject() = default;
-  explicit TGdiObject(Handle handle) : handle_(handle) {}
-  ~TGdiObject() { Reset(); }
-  TGdiObject(TGdiObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-  TGdiObject& operator=(TGdiObject&& other) noexcept {
-    if (this != &other) {
-      Reset();
-      handle_ = std::exchange(other.handle_, nullptr);
-    }
-    return *this;
-  }
-  TGdiObject(const TGdiObject&) = delete;
-  TGdiObject& operator=(const TGdiObject&) = delete;
-
-  Handle Get() const { return handle_; }
-  void Reset() {
-    if (handle_ != nullptr) ::DeleteObject(handle_);
-    handle_ = nullptr;
-  }
-
- private:
-  Handle handle_ = nullptr;
-};
-using TFont = TGdiObject<HFONT>;
-using TBrush = TGdiObject<HBRUSH>;
+// A GDI object (a font, a brush), deleted with its owner: the one owner
+// template of the program's Windows handles.
+using TFont = platform::win32::TFont;
+using TBrush = platform::win32::TBrush;
 
 // A window's device context, released with its owner.
 class TWindowDc {
