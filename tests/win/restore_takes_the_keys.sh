@@ -5,7 +5,7 @@
 # the keyboard goes to the game, and what the player types reaches it, not
 # the other program. Needs an X display with openbox (scripts/with-desktop)
 # and the build's Wine prefix in WINEPREFIX.
-#   restore_takes_the_keys.sh QUIZ.EXE FOLDER WINE-RUN ENTRY-TEXT-PROBE.EXE
+#   restore_takes_the_keys.sh QUIZ.EXE FOLDER WINE-RUN WINDOW-PROBE.EXE
 set -euo pipefail
 exe=$1 folder=$2 wine_run=$3 probe=$4
 log=$(mktemp)
@@ -62,7 +62,7 @@ xdotool windowactivate "$app" 2>/dev/null || true
 wait_for "the restored game to have the keyboard" \
   'focus=$(xdotool getwindowfocus) && { [ "$focus" = "$form" ] || [ "$focus" = "$app" ]; }'
 xdotool type b
-wait_for "the key in the game's entry box" '[ "$("$wine_run" "$probe" | tr -d "\r")" = b ]'
+wait_for "the key in the game's entry box" '[ "$("$wine_run" "$probe" text Edit1 | tr -d "\r")" = b ]'
 if grep -q KeyPress "$log"; then
   echo "a key went to the other program"
   exit 1
