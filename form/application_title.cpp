@@ -32,6 +32,13 @@ const TTitleText kWindows1252Title{
       return lower;
     }};
 
+std::size_t Utf8FirstLength(std::string_view text) {
+  if (text.empty()) return 0;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  return std::min(length, text.size());
+}
+
 std::string ApplicationTitle(std::string_view path, std::string_view separators,
                              const TTitleText& text) {
   const std::string_view name = TitleName(path, separators);

@@ -25,6 +25,10 @@ struct TTitleText {
 // it.
 extern const TTitleText kWindows1252Title;
 
+// The length of the first character of UTF-8 text (a Linux file name, a
+// web page's address): "/" and "." never occur inside a multi-byte one.
+std::size_t Utf8FirstLength(std::string_view text);
+
 // The title that captions every message box and the task-bar entry: the
 // title name with every character after the first in lower case.
 // "QUIZ.EXE" gives "Quiz", "kennis.quiz.exe" gives "kennis".

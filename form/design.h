@@ -84,6 +84,11 @@ inline constexpr int kOuterHeight = 500;
 // window to measure (quiz-check's estimate of what fits).
 inline constexpr int kDesignFrameWidth = 8;
 inline constexpr int kDesignClientWidth = kOuterWidth - 2 * kDesignFrameWidth;
+// And the caption bar above the client area, at 96 DPI; the web page's form
+// is the client area alone.
+inline constexpr int kDesignCaptionHeight = 23;
+inline constexpr int kDesignClientHeight =
+    kOuterHeight - 2 * kDesignFrameWidth - kDesignCaptionHeight;
 inline constexpr TColour kBackground = colours::kSkyBlue;
 // Buttons, the entry box and the panels.
 inline constexpr TFont kWindowFont{TFace::MsSansSerif, 11, false};

@@ -1,6 +1,5 @@
 #include "quiz/answer_rules.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace quiz {
@@ -30,11 +29,9 @@ double Percentage(std::int32_t goed, std::int32_t divisor) {
 }
 
 std::string ScoreText(double score) {
-  char text[32];
-  // to_chars ignores the locale, so no decimal comma can slip in.
-  const auto result =
-      std::to_chars(text, text + sizeof text, score, std::chars_format::general, 15);
-  return std::string(text, result.ptr);
+  // A score is whole (Percentage rounds it) and at most 100: its digits as
+  // an integer's, which no locale changes.
+  return std::to_string(static_cast<long long>(score));
 }
 
 std::string ScoreMessage(std::int32_t goed, std::int32_t divisor, std::string_view suffix) {

@@ -78,7 +78,7 @@ void TTextReader::Open() {
   // ever filled by reads.
   const std::size_t size = file_->SizeHint();
   capacity_ = size == 0 ? kBufferSize : std::clamp<std::size_t>(size + 1, 1, kBufferSize);
-  buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+  buffer_.reset(new char[capacity_]);
 }
 
 int TTextReader::Peek() {

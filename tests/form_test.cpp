@@ -10,6 +10,7 @@
 #include "form/design.h"
 #include "form/error_text.h"
 #include "form/focus.h"
+#include "form/mnemonics.h"
 
 namespace form {
 namespace {
@@ -112,6 +113,27 @@ TEST(FocusMemory, FirstStopThenWhatHadItUnlessItWasHidden) {
   focus.Deactivated(TControl::Button3);
   focus.Hidden(TControl::Button3);
   EXPECT_EQ(focus.Activated(canTake), std::nullopt);
+}
+
+TEST(ShownLabelText, AnAmpersandUnderlinesTheNextCharacterAndTwoShowOne) {
+  const struct {
+    std::string_view text;
+    std::string_view shown;
+    std::vector<std::size_t> underlined;
+  } cases[] = {
+      {"", "", {}},
+      {"Ja & nee", "Ja  nee", {3}},
+      {"R&&D", "R&D", {}},
+      {"&Stop en &ga", "Stop en ga", {0, 8}},
+      {"eind&", "eind&", {}},
+      {"&&&x", "&x", {1}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.text);
+    const form::TLabelText label = form::ShownLabelText(test.text);
+    EXPECT_EQ(label.shown, test.shown);
+    EXPECT_EQ(label.underlined, test.underlined);
+  }
 }
 
 }  // namespace

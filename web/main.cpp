@@ -1,0 +1,59 @@
+// The web page's program: the categories the page carries into the
+// in-memory file system, the title from the page's own file name, the form,
+// and the one entry through which the page's clicks reach it.
+#include <emscripten.h>
+#include <emscripten/val.h>
+
+#include <memory>
+#include <string>
+
+#include "form/application_title.h"
+#include "quiz/categories.h"
+#include "web/bundled.h"
+#include "web/unit1.h"
+
+namespace {
+
+using emscripten::val;
+
+std::unique_ptr<web::TForm1> form1;
+
+// Page addresses are UTF-8 once decoded; lower case follows Unicode, as
+// the browser knows it.
+const form::TTitleText kPageTitle{
+    form::Utf8FirstLength, [](std::string_view text) {
+      return val(std::string(text)).call<val>("toLowerCase").as<std::string>();
+    }};
+
+// The title rule on the page's file name: "KennisQuiz.toets.html" gives
+// "Kennisquiz". A page without a name of its own (an address ending in
+// "/") is called after the game.
+std::string PageTitle() {
+  const std::string path =
+      val::global("decodeURIComponent")(val::global("location")["pathname"]).as<std::string>();
+  const std::string title = form::ApplicationTitle(path, "/", kPageTitle);
+  return title.empty() ? "Kennisquiz" : title;
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void kennisquiz_event(int control) {
+  if (form1) form1->Click(control);
+}
+
+int main() {
+  val document = val::global("document");
+  val bundled = document.call<val>("getElementById", val("kennisquiz-bestanden"));
+  if (!bundled.isNull()) {
+    web::UnpackCategories(bundled["textContent"].as<std::string>(),
+                          std::string(quiz::kCategoryFolder));
+  }
+  const std::string title = PageTitle();
+  document.set("title", val(title));
+  form1 =
+      std::make_unique<web::TForm1>(document.call<val>("getElementById", val("kennisquiz")), title);
+  val::global("kennisquizFit")();
+  form1->Start();
+  val::global("performance").call<void>("mark", val("kennisquiz-klaar"));
+  return 0;
+}

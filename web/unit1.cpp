@@ -1,0 +1,209 @@
+#include "web/unit1.h"
+
+#include <exception>
+
+#include "form/design.h"
+#include "form/error_text.h"
+#include "form/mnemonics.h"
+#include "web/look.h"
+#include "web/message_box.h"
+#include "web/text.h"
+
+namespace web {
+
+namespace {
+
+using emscripten::val;
+using quiz::TControl;
+
+// Reading order for a screen reader: the instruction, the panels from left
+// to right, the question and its options, the prompt and its entry box,
+// then the buttons. Each control's place on the form comes from the design.
+constexpr TControl kReadingOrder[] = {
+    TControl::Label6,  TControl::Panel3,  TControl::Panel2, TControl::Panel1, TControl::Label1,
+    TControl::Label2,  TControl::Label4,  TControl::Label5, TControl::Label3, TControl::Edit1,
+    TControl::Button1, TControl::Button3, TControl::Button2};
+
+val Document() { return val::global("document"); }
+
+void Style(val& element, const char* property, const std::string& value) {
+  element["style"].call<void>("setProperty", val(property), val(value));
+}
+
+std::string Px(int value) { return std::to_string(value) + "px"; }
+
+// A label's text as it shows: "&" underlines the character after it.
+void ShowLabelText(val& label, const std::string& bytes) {
+  const form::TLabelText text = form::ShownLabelText(form::MeasuredText(bytes));
+  label.set("textContent", val(""));
+  std::size_t from = 0;
+  for (std::size_t at : text.underlined) {
+    label.call<void>("append",
+                     val(FromWindows1252(std::string_view(text.shown).substr(from, at - from))));
+    val underlined = Document().call<val>("createElement", val("u"));
+    underlined.set("textContent", val(FromWindows1252(text.shown.substr(at, 1))));
+    label.call<void>("append", underlined);
+    from = at + 1;
+  }
+  label.call<void>("append", val(FromWindows1252(std::string_view(text.shown).substr(from))));
+}
+
+val MakeControl(const form::TControlDesign& design) {
+  const char* tag = design.kind == form::TKind::Label  ? "span"
+                    : design.kind == form::TKind::Edit ? "input"
+                                                       : "button";
+  val element = Document().call<val>("createElement", val(tag));
+  const std::string name = quiz::ControlName(design.control);
+  element.set("id", val(name));
+  Style(element, "left", Px(design.left));
+  Style(element, "top", Px(design.top));
+  Style(element, "font", CssFont(design.font));
+  Style(element, "background-color", CssColour(design.colour));
+  switch (design.kind) {
+    case form::TKind::Label:
+      element.set("className", val("label"));
+      ShowLabelText(element, std::string(design.text));
+      break;
+    case form::TKind::Panel:
+      // A button to a screen reader and to touch, but no tab stop, as on
+      // the desktop.
+      element.set("className", val("panel"));
+      element.set("type", val("button"));
+      element.set("tabIndex", val(-1));
+      element.set("textContent", val(FromWindows1252(design.text)));
+      Style(element, "border-color",
+            CssColour(form::kBevelLight) + " " + CssColour(form::kBevelShadow) + " " +
+                CssColour(form::kBevelShadow) + " " + CssColour(form::kBevelLight));
+      Style(element, "border-width", Px(form::kBevelWidth));
+      break;
+    case form::TKind::Button:
+      element.set("className", val("button"));
+      element.set("type", val("button"));
+      element.set("textContent", val(FromWindows1252(design.text)));
+      break;
+    case form::TKind::Edit:
+      element.set("className", val("edit"));
+      element.set("type", val("text"));
+      element.set("value", val(FromWindows1252(design.text)));
+      // Named after its prompt; no help from the browser with the answer.
+      element.call<void>("setAttribute", val("aria-labelledby"),
+                         val(std::string(quiz::ControlName(TControl::Label3))));
+      for (const char* off : {"autocomplete", "autocorrect", "autocapitalize", "spellcheck"}) {
+        element.call<void>("setAttribute", val(off),
+                           val(std::string(off) == "spellcheck" ? "false" : "off"));
+      }
+      break;
+  }
+  if (design.kind != form::TKind::Label) {
+    Style(element, "width", Px(design.width));
+    Style(element, "height", Px(design.height));
+  }
+  if (design.tabOrder >= 0) element.set("tabIndex", val(design.tabOrder + 1));
+  // Clicks reach the game through the page's one entry, one at a time.
+  if (design.kind != form::TKind::Label && design.kind != form::TKind::Edit) {
+    element.call<void>("addEventListener", val("click"),
+                       val::global("Module")["kennisquizEvent"].call<val>(
+                           "bind", val::null(), val(static_cast<int>(design.control))));
+  }
+  return element;
+}
+
+}  // namespace
+
+TForm1::TForm1(val root, std::string title, std::string folder)
+    : root_(std::move(root)), title_(std::move(title)), quiz_(*this, std::move(folder)) {
+  Style(root_, "width", Px(form::kDesignClientWidth));
+  Style(root_, "height", Px(form::kDesignClientHeight));
+  Style(root_, "background-color", CssColour(form::kBackground));
+  elements_.resize(form::kControlCount, val::undefined());
+  for (const form::TControlDesign& design : form::kControls) {
+    elements_[static_cast<std::size_t>(design.control)] = MakeControl(design);
+  }
+  for (TControl control : kReadingOrder) root_.call<void>("append", Element(control));
+  // The question is read out when it changes.
+  Element(TControl::Label1).call<void>("setAttribute", val("aria-live"), val("polite"));
+}
+
+val& TForm1::Element(TControl control) { return elements_.at(static_cast<std::size_t>(control)); }
+
+void TForm1::Start() {
+  Run(&quiz::TQuiz::FormCreate);
+  Activate();
+}
+
+void TForm1::Click(int control) {
+  if (ended_) return;
+  switch (static_cast<TControl>(control)) {
+    case TControl::Button1: Run(&quiz::TQuiz::Button1Click); break;
+    case TControl::Button2: Run(&quiz::TQuiz::Button2Click); break;
+    case TControl::Button3: Run(&quiz::TQuiz::Button3Click); break;
+    case TControl::Panel1: Run(&quiz::TQuiz::Panel1Click); break;
+    case TControl::Panel2: Run(&quiz::TQuiz::Panel2Click); break;
+    case TControl::Panel3: Run(&quiz::TQuiz::Panel3Click); break;
+    default: break;
+  }
+}
+
+void TForm1::Run(void (quiz::TQuiz::*operation)()) {
+  try {
+    (quiz_.*operation)();
+  } catch (const std::exception& failure) {
+    Deactivate();
+    ShowMessageDialog(title_, FromWindows1252(form::ErrorText(failure.what())));
+    Activate();
+  }
+}
+
+void TForm1::SetVisible(TControl control, bool visible) {
+  val& element = Element(control);
+  if (!visible) {
+    focus_.Hidden(control);
+    // Hidden with the focus, it leaves the focus to the form itself.
+    if (Document()["activeElement"] == element) element.call<void>("blur");
+  }
+  element.set("hidden", val(!visible));
+}
+
+void TForm1::SetCaption(TControl label, const std::string& text) {
+  if (form::Design(label).kind != form::TKind::Label) return;
+  ShowLabelText(Element(label), std::string(form::ShownText(text)));
+}
+
+std::string TForm1::EditText() {
+  return ToWindows1252(Element(TControl::Edit1)["value"].as<std::string>());
+}
+
+void TForm1::ClearEdit() { Element(TControl::Edit1).set("value", val("")); }
+
+void TForm1::ShowMessage(const std::string& text) {
+  Deactivate();
+  ShowMessageDialog(title_, FromWindows1252(form::ShownText(text)));
+  Activate();
+}
+
+void TForm1::Terminate() {
+  // A page cannot close its own tab: it says it has ended, and offers to
+  // start again.
+  ended_ = true;
+  root_.set("hidden", val(true));
+  val ended = Document().call<val>("getElementById", val("afgesloten"));
+  ended.set("hidden", val(false));
+  ended.call<val>("querySelector", val("button")).call<void>("focus");
+}
+
+void TForm1::Deactivate() {
+  std::optional<TControl> focused;
+  val active = Document()["activeElement"];
+  for (const form::TControlDesign& design : form::kControls) {
+    if (active == Element(design.control)) focused = design.control;
+  }
+  focus_.Deactivated(focused);
+}
+
+void TForm1::Activate() {
+  const std::optional<TControl> control = focus_.Activated(
+      [this](TControl candidate) { return !Element(candidate)["hidden"].as<bool>(); });
+  if (control) Element(*control).call<void>("focus");
+}
+
+}  // namespace web

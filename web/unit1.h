@@ -1,0 +1,55 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <vector>
+
+#include "form/focus.h"
+#include "quiz/quiz_flow.h"
+#include "quiz/window_ops.h"
+
+namespace web {
+
+// The game's one window as a page: a box of the form's client size in
+// which every control of the form's design stands at its place, in its
+// colour and font, as a real element (labels as text, panels and buttons as
+// buttons, the entry box as a text field). It turns their clicks into the
+// quiz's operations and carries out the quiz's window operations.
+class TForm1 final : public quiz::TWindowOps {
+ public:
+  // `root` is the page's element for the form; `title` captions the boxes.
+  TForm1(emscripten::val root, std::string title,
+         std::string folder = std::string(quiz::kCategoryFolder));
+
+  // The window operations.
+  void SetVisible(quiz::TControl control, bool visible) override;
+  void SetCaption(quiz::TControl label, const std::string& text) override;
+  std::string EditText() override;
+  void ClearEdit() override;
+  void ShowMessage(const std::string& text) override;
+  void Terminate() override;
+
+  // Shows the form as the program starts: the quiz's creation, then the
+  // focus where it goes at the first activation.
+  void Start();
+  // A click on a control (its TControl number), from the page.
+  void Click(int control);
+
+ private:
+  emscripten::val& Element(quiz::TControl control);
+  // Runs one handler; a failure ends it there and goes to the error box.
+  void Run(void (quiz::TQuiz::*operation)());
+  // The form loses the activation to a box, and gets it back.
+  void Deactivate();
+  void Activate();
+
+  emscripten::val root_;
+  std::vector<emscripten::val> elements_;  // by TControl
+  std::string title_;
+  quiz::TQuiz quiz_;
+  form::TFocusMemory focus_;
+  bool ended_ = false;
+};
+
+}  // namespace web
