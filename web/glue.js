@@ -18,10 +18,12 @@ var Module = {
       function(c) { return c.charCodeAt(0); }),
 };
 function kennisquizFit() {
+  var stage = document.getElementById('podium');
   var form = document.getElementById('kennisquiz');
-  var scale = Math.min(1, innerWidth / form.offsetWidth, innerHeight / form.offsetHeight);
-  form.style.transform =
-      'scale(' + scale + ') translate(' + (-form.offsetWidth / 2) + 'px,' + (-form.offsetHeight / 2) + 'px)';
+  var scale = Math.min(1, stage.clientWidth / form.offsetWidth, stage.clientHeight / form.offsetHeight);
+  var left = (stage.clientWidth - form.offsetWidth * scale) / 2;
+  var top = (stage.clientHeight - form.offsetHeight * scale) / 2;
+  form.style.transform = 'translate(' + left + 'px,' + top + 'px) scale(' + scale + ')';
 }
 addEventListener('resize', kennisquizFit);
 document.querySelector('#afgesloten button').addEventListener('click', function() { location.reload(); });

@@ -34,6 +34,8 @@ fs::path PlayerData() {
 
 void SetBundledData(fs::path folder) { Bundled() = std::move(folder); }
 
+fs::path BundledData() { return Bundled(); }
+
 TDefaultFolder FolderToWrite() {
   if (Bundled().empty()) return {std::string(quiz::kCategoryFolder), false};
   return {platform::TextOf(PlayerData() / quiz::kCategoryFolder), true};

@@ -18,6 +18,10 @@ namespace tools {
 // bundled "bestanden"; never called elsewhere.
 void SetBundledData(std::filesystem::path folder);
 
+// The folder of an installed game's bundled data; empty in a source build
+// and in the Windows archive.
+std::filesystem::path BundledData();
+
 struct TDefaultFolder {
   std::string path;     // UTF-8, as a folder given with --map
   bool player = false;  // the installed game's own folder for the player

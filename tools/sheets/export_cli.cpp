@@ -3,20 +3,24 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/local_time.h"
+#include "platform/read_file.h"
 #include "platform/status.h"
 #include "platform/write.h"
 #include "quiz/categories.h"
 #include "quiz/io_error.h"
 #include "quiz/load_category.h"
+#include "quiz/text_reader.h"
 #include "tools/common/cli_dutch.h"
 #include "tools/common/file_messages.h"
 #include "tools/common/on_its_own.h"
 #include "tools/common/player_folder.h"
 #include "tools/common/text.h"
+#include "tools/quiz_check/report.h"
 #include "tools/sheets/category_csv.h"
 #include "tools/sheets/category_workbook.h"
 #include "tools/sheets/cli.h"
 #include "tools/sheets/cli_shared.h"
+#include "tools/sheets/web_page.h"
 #include "tools/store/backup_names.h"
 #include "tools/store/journal.h"
 #include "tools/workbook/workbook_error.h"
@@ -147,6 +151,72 @@ std::optional<fs::path> WriteForTeacher(const std::string& name, const std::stri
   return backup;
 }
 
+bool IsPageName(const std::string& name) {
+  const std::string lower = AsciiLower(name);
+  return lower.ends_with(".html") || lower.ends_with(".htm");
+}
+
+// The game as one web page with the three categories of `folder`, written
+// to `name`. A folder the game cannot load a category from is refused
+// with quiz-check's report, unless `incomplete` asks for the page all the
+// same (that category then says why, as the game on the desktop does).
+int ExportPage(const std::string& folder, const std::string& name, std::string gamePage,
+               bool replace, bool incomplete, std::istream* terminal, std::ostream& out,
+               std::ostream& err) {
+  std::vector<quiz_check::TCategoryCheck> checks;
+  for (const quiz::TCategory& category : quiz::kCategories) {
+    checks.push_back(quiz_check::CheckCategory(category, folder));
+  }
+  if (quiz_check::ExitStatus(checks) == 2) {
+    err << quiz_check::TextReport(checks);
+    if (!incomplete) {
+      err << kTool << ": niet elke categorie kan geladen worden; er is geen pagina geschreven "
+          << "(met --onvolledig komt ze er toch, en zegt de pagina dat bij die categorie)\n";
+      return kFailure;
+    }
+  }
+  if (gamePage.empty()) {
+    const auto standard = StandardGamePage();
+    if (!standard) {
+      err << kTool << ": de spelpagina kennisquiz.html is niet gevonden; geef haar met --spel\n";
+      return kFailure;
+    }
+    gamePage = TextOf(*standard);
+  }
+  std::optional<std::string> page;
+  try {
+    page = PageWithCategories(platform::ReadAll(PathOf(gamePage), quiz::kMaxFileBytes * 4),
+                              PathOf(folder));
+  } catch (const platform::ESystemError& error) {
+    err << kTool << ": kan " << gamePage << " niet lezen: " << DutchReason(error)
+        << "; er is niets geschreven\n";
+    return kFailure;
+  }
+  if (!page) {
+    err << kTool << ": " << gamePage << " is geen pagina van Kennisquiz; er is niets geschreven\n";
+    return kFailure;
+  }
+  if (const auto why = Unfit(name, PathOf(name), PathOf(folder))) {
+    err << kTool << ": " << *why << ". Er is niets geschreven\n";
+    return kFailure;
+  }
+  const auto backup = WriteForTeacher(name, *page, replace, terminal, out, err);
+  if (!backup) return kFailure;
+  out << "de quiz als webpagina geschreven in " << name << ", met";
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    out << (i == 0                   ? " "
+            : i + 1 == checks.size() ? " en "
+                                     : ", ")
+        << checks[i].caption << " ("
+        << (checks[i].error ? std::string("kan niet geladen worden")
+                            : QuestionCount(checks[i].records.size()))
+        << ")";
+  }
+  out << ": open haar in een browser, of geef haar door; ze werkt zonder internet\n";
+  if (!backup->empty()) out << "het oude bestand is bewaard als " << TextOf(*backup) << "\n";
+  return Finish(0, out, err, kTool);
+}
+
 // The records as the file `name` asks for by its extension.
 std::optional<std::string> Exported(const std::vector<quiz::TAllevragen>& records,
                                     const std::string& name, const std::string& sheet,
@@ -171,7 +241,9 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
       "Schrijft een categorie als werkmap (een naam op .xlsx of .ods) waarin elke cel tekst is, "
       "of anders als CSV-bestand dat rekenbladen met de accenten goed openen (UTF-8, ; "
       "ertussen). quiz-import maakt er weer dezelfde drie bestanden van. Een bestaand bestand "
-      "wordt alleen vervangen na een vraag of met --vervang, en dan als reservekopie bewaard.",
+      "wordt alleen vervangen na een vraag of met --vervang, en dan als reservekopie bewaard. "
+      "Een naam op .html geeft de hele quiz als één webpagina, met de drie categorieën erin, "
+      "die in elke browser speelt, ook zonder internet (quiz-export toets.html).",
       std::string(kTool));
   SpeakDutch(app);
   std::string folder(quiz::kCategoryFolder);
@@ -179,6 +251,8 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
   std::string name;
   bool replace = false;
   bool blank = false;
+  std::string gamePage;
+  bool incomplete = false;
   app.add_option("--map", folder,
                  "Map met de categoriebestanden (standaard: bestanden). Ze moet al bestaan.")
       ->type_name("MAP");
@@ -191,6 +265,13 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
   app.add_flag("--sjabloon", blank,
                "Schrijf in plaats van een categorie een lege werkmap om vragen in te typen: "
                "alleen de kopregel, en elke kolom als tekst (quiz-export --sjabloon toets.xlsx).");
+  app.add_option("--spel", gamePage,
+                 "De spelpagina waarin een webpagina de categorieën krijgt (standaard: "
+                 "kennisquiz.html bij de tools).")
+      ->type_name("PAGINA");
+  app.add_flag("--onvolledig", incomplete,
+               "Schrijf een webpagina ook als een categorie niet geladen kan worden; de pagina "
+               "zegt dat dan bij die categorie.");
   if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
   // Without --map: "bestanden" here, or what the installed game plays.
   if (app.count("--map") == 0) folder = FolderToRead().path;
@@ -216,6 +297,12 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
         << ": typ de vragen onder de kopregel en importeer haar met quiz-import\n";
     if (!backup->empty()) out << "het oude bestand is bewaard als " << TextOf(*backup) << "\n";
     return Finish(0, out, err, kTool);
+  }
+  // One name on .html: the whole quiz as a web page.
+  if (name.empty() && IsPageName(categoryName)) {
+    const auto store = OpenStore(folder, kTool, out, err);
+    if (!store) return kFailure;
+    return ExportPage(folder, categoryName, gamePage, replace, incomplete, terminal, out, err);
   }
   if (categoryName.empty() || name.empty()) {
     err << kTool << ": de argumenten kloppen niet\n" << app.help();

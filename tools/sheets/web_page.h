@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The game as one web page: the page carries the category files, byte for
+// byte, as lines "NAME BASE64" in one element; the game in the page writes
+// them into its own "bestanden" and loads them as on the desktop. Making a
+// page from a folder takes a game page (any: the one without categories or
+// one made before) and puts the folder's files into that element.
+namespace tools {
+
+// The element's opening tag, exactly as the game page writes it.
+inline constexpr std::string_view kPageCategoriesTag =
+    "<script type=\"text/plain\" id=\"kennisquiz-bestanden\">";
+
+// `gamePage` with the category files of `folder` in place of the ones it
+// carried; a file that is not there or cannot be read is left out, and
+// the page's game then says so for its category. Nothing when `gamePage`
+// is no game page (it lacks the element, or has it twice).
+std::optional<std::string> PageWithCategories(std::string_view gamePage,
+                                              const std::filesystem::path& folder);
+
+// Where the game page lies when none is named: beside the tools on
+// Windows, with the bundled data when installed on Linux, in the build of
+// a source tree. Nothing when there is none.
+std::optional<std::filesystem::path> StandardGamePage();
+
+// Standard base64, as the page decodes it.
+std::string EncodeBase64(std::string_view bytes);
+
+}  // namespace tools
