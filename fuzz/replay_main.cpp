@@ -9,6 +9,10 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+// A target that sets itself up for the search is replayed set up the same way.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+#endif
 
 namespace {
 
@@ -21,6 +25,9 @@ void Replay(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
+#endif
   int replayed = 0;
   for (int i = 1; i < argc; ++i) {
     const std::filesystem::path path(argv[i]);

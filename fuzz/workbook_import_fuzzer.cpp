@@ -8,6 +8,14 @@
 #include "imported.h"
 #include "tools/sheets/category_workbook.h"
 #include "tools/workbook/workbook_error.h"
+#include "tools/workbook/zip_read.h"
+
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  tools::workbook::SkipChecksums();
+  return 0;
+}
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tools::TSheetImport first;

@@ -45,6 +45,10 @@ TEST(LoadCategoryFailure, MapsTheCausesToCodes) {
 TEST(LoadCategoryFailure, TooManyOpenFiles) {
   TCategoryDir dir;
   dir.WriteBiologie("v\n", "o\n", "a\n");
+  // A failure of the same kind first, with files to spare: the undefined
+  // behaviour sanitizer checks an object's type once, through a pipe, and
+  // would take a pipe it cannot open for a broken object.
+  EXPECT_EQ(Failure(dir.Path("weg"), dir.Path("weg"), dir.Path("weg")), "2 File not found");
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
   // Only the standard streams fit, so the key file cannot be opened.

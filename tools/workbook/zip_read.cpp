@@ -64,7 +64,17 @@ std::string Inflate(std::string_view data, std::size_t size, std::string_view na
   return out;
 }
 
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+bool checksums_checked = true;
+#else
+constexpr bool checksums_checked = true;
+#endif
+
 }  // namespace
+
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+void SkipChecksums() { checksums_checked = false; }
+#endif
 
 TZipReader::TZipReader(std::string_view archive) : archive_(archive) {
   if (archive.size() < kEndSize) Damaged("te kort");
@@ -159,13 +169,8 @@ std::string TZipReader::Read(std::string_view name) const {
   } else {
     Damaged("het deel " + entry->name + " is op een onbekende manier ingepakt");
   }
-#ifndef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-  const bool checked = true;
-#else
-  const bool checked = false;
-#endif
-  if (checked && crc32(0, reinterpret_cast<const Bytef*>(bytes.data()),
-                       static_cast<uInt>(bytes.size())) != entry->crc) {
+  if (checksums_checked && crc32(0, reinterpret_cast<const Bytef*>(bytes.data()),
+                                 static_cast<uInt>(bytes.size())) != entry->crc) {
     Damaged("het deel " + entry->name + " is beschadigd");
   }
   return bytes;

@@ -49,4 +49,10 @@ class TZipReader {
   std::vector<TEntry> entries_;
 };
 
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+// Mutated parts rarely keep their checksum: a fuzzer turns the check off so
+// that its search reaches the XML behind it. Tests and the tools keep it.
+void SkipChecksums();
+#endif
+
 }  // namespace tools::workbook
