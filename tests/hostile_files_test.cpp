@@ -2,6 +2,7 @@
 // never crash, hang or reach past the question table.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,19 @@ namespace quiz::test {
 namespace {
 
 const TCategory& kBio = kCategories[0];
+
+// A file of `size` zero bytes, written as one byte at its end so that the
+// system may leave the rest a hole. (mingw-w64's resize_file refuses such
+// sizes under Wine with "File too large" before it asks the system.)
+void WriteZeros(const std::string& path, std::uintmax_t size) {
+  std::filesystem::remove(path);
+  std::ofstream out(path, std::ios::binary);
+  out.seekp(static_cast<std::streamoff>(size - 1));
+  out.put('\0');
+  ASSERT_TRUE(out.flush());
+  out.close();
+  ASSERT_EQ(std::filesystem::file_size(path), size);
+}
 
 // Random bytes but Ctrl-Z, which would end the data at a random place;
 // about one in 256 is a line feed, so they hold well over 100 lines.
@@ -144,14 +158,14 @@ TEST(HostileFiles, FileOverTheCapFailsAsTooLarge) {
   TCategoryDir dir;
   dir.WriteBiologie("", "o\r\n", "a\r\n");
   // One line of zero bytes, past what any category may hold.
-  std::filesystem::resize_file(dir.Path(kBio.vragen), kMaxFileBytes + 1);
+  WriteZeros(dir.Path(kBio.vragen), kMaxFileBytes + 1);
 #ifdef _WIN32
   EXPECT_EQ(Outcome(dir), "I/O error 223");  // ERROR_FILE_TOO_LARGE
 #else
   EXPECT_EQ(Outcome(dir), "I/O error 27");  // EFBIG
 #endif
   // Up to the cap it loads.
-  std::filesystem::resize_file(dir.Path(kBio.vragen), kMaxFileBytes);
+  WriteZeros(dir.Path(kBio.vragen), kMaxFileBytes);
   EXPECT_EQ(Outcome(dir), "1 records");
 }
 
