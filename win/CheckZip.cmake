@@ -1,6 +1,6 @@
 # The release archive holds Quiz.exe, the three tools, LEESMIJ.txt, the
-# template workbook, the licences and every bundled category file, and
-# nothing else.
+# template workbook, the licences, every bundled category file and (PAGE)
+# the web page, and nothing else.
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${ZIP} OUTPUT_VARIABLE listing
                 RESULT_VARIABLE failed)
 if(failed)
@@ -14,7 +14,7 @@ file(GLOB categories RELATIVE ${BESTANDEN}/.. ${BESTANDEN}/*)
 set(expected Quiz.exe quiz-check.exe quiz-import.exe quiz-export.exe LEESMIJ.txt vragen-sjabloon.xlsx
     LICENTIES/LICENTIES.txt LICENTIES/kennisquiz.txt LICENTIES/mingw-w64.txt LICENTIES/gcc.txt
     LICENTIES/cli11.txt LICENTIES/nlohmann-json.txt LICENTIES/zlib.txt LICENTIES/expat.txt
-    ${categories})
+    ${categories} ${PAGE})
 list(SORT expected)
 if(NOT entries STREQUAL expected)
   message(FATAL_ERROR "archive holds:\n  ${entries}\nexpected:\n  ${expected}")
