@@ -8,12 +8,12 @@ namespace {
 
 // File names on Linux are UTF-8 and may hold any character, so lower case
 // follows Unicode.
-const form::TTitleText kUnicodeTitle{
-    form::Utf8FirstLength, [](std::string_view text) {
-      return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-          .toLower()
-          .toStdString();
-    }};
+const form::TTitleText kUnicodeTitle{form::Utf8FirstLength, [](std::string_view text) {
+                                       return QString::fromUtf8(text.data(),
+                                                                static_cast<qsizetype>(text.size()))
+                                           .toLower()
+                                           .toStdString();
+                                     }};
 
 }  // namespace
 

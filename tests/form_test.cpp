@@ -121,12 +121,9 @@ TEST(ShownLabelText, AnAmpersandUnderlinesTheNextCharacterAndTwoShowOne) {
     std::string_view shown;
     std::vector<std::size_t> underlined;
   } cases[] = {
-      {"", "", {}},
-      {"Ja & nee", "Ja  nee", {3}},
-      {"R&&D", "R&D", {}},
-      {"&Stop en &ga", "Stop en ga", {0, 8}},
-      {"eind&", "eind&", {}},
-      {"&&&x", "&x", {1}},
+      {"", "", {}},           {"Ja & nee", "Ja  nee", {3}},
+      {"R&&D", "R&D", {}},    {"&Stop en &ga", "Stop en ga", {0, 8}},
+      {"eind&", "eind&", {}}, {"&&&x", "&x", {1}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.text);
