@@ -4,13 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "quiz/utf8.h"
+
 // Category bytes are Windows-1252; terminals, JSON and CSV files speak
 // UTF-8. Every Windows-1252 byte has a character (the five bytes the code
 // page leaves undefined keep their own number, U+0081 and so on), so the
 // way there always works and the way back works for those characters.
 namespace tools {
 
-std::string Windows1252ToUtf8(std::string_view bytes);
+using quiz::AppendUtf8;
+using quiz::DecodeUtf8;
+using quiz::Windows1252ToUtf8;
 
 // The Windows-1252 bytes of UTF-8 `text`. Returns the byte offset in `text`
 // of the first character that Windows-1252 cannot hold (or of the first
@@ -29,14 +33,6 @@ std::string AsciiLower(std::string_view text);
 
 // True when every byte from 0x80 up belongs to a valid UTF-8 sequence.
 bool IsValidUtf8(std::string_view text);
-
-// The character of the valid UTF-8 sequence at `at` in `c`; returns the
-// sequence's length, or 0 when it is no valid UTF-8 (overlong forms and
-// surrogates included).
-std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c);
-
-// Appends character `c` (below U+110000, no surrogate) as UTF-8.
-void AppendUtf8(std::string& out, char32_t c);
 
 // Text for a terminal or a report: control characters (C0, DEL and C1)
 // spelled out as "<0x1B>", so that no file can steer the reader's terminal.
