@@ -13,7 +13,8 @@ export WINEPREFIX=$scratch/prefix
 # No menu entries on the host for what is installed in the prefix.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 trap '"$wine_run" wineserver -k; rm -rf "$scratch"' EXIT
-cp -a "${BUILD_PREFIX:?names the build\'s Wine prefix}" "$WINEPREFIX"
+"$(dirname "$wine_run")/wine-copy-prefix" "${BUILD_PREFIX:?names the build\'s Wine prefix}" \
+  "$WINEPREFIX"
 programs="$WINEPREFIX/drive_c/Program Files/Kennisquiz"
 
 fail() {
