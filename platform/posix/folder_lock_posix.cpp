@@ -22,7 +22,11 @@ int OpenLockFile(const fs::path& path) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   // A lock file left by another user's program that was killed: a lock
   // needs no more than reading.
-  if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && errno == EACCES) {
+    fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // No lock file, and none may be made: the folder is what is denied.
+    if (fd < 0 && errno == ENOENT) errno = EACCES;
+  }
   return fd;
 }
 

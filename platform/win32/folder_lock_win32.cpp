@@ -31,6 +31,12 @@ TFolderLock::TFolderLock(const fs::path& path, std::chrono::milliseconds patienc
     }
     const DWORD err = ::GetLastError();
     const DWORD attributes = ::GetFileAttributesW(path_.c_str());
+    const bool noFile =
+        attributes == INVALID_FILE_ATTRIBUTES && (::GetLastError() == ERROR_FILE_NOT_FOUND);
+    // No file, and none may be made: the folder is what is denied.
+    if (err == ERROR_ACCESS_DENIED && noFile) {
+      throw ESystemError(TOperation::Lock, path_, static_cast<int>(err), TErrorKind::AccessDenied);
+    }
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
       throw ESystemError(TOperation::Lock, path_, static_cast<int>(err), TErrorKind::IsFolder);
     }

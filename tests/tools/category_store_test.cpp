@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/fault_hook.h"
 #include "platform/folder_lock.h"
 #include "store_fixture.h"
 #include "tools/sheets/cli.h"
@@ -154,6 +155,43 @@ TEST(CategoryStore, SaysWhatStandsInTheWayOfTheLock) {
   fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   TCategoryStore(folder.Folder()).Write(kBiologie, kNew);
   EXPECT_EQ(folder.Version(), TVersion::New);
+}
+
+TEST(CategoryStore, ReadingAFolderItMayNotWriteNeedsNoLock) {
+  TStoreFolder folder;
+  const fs::path lock = fs::path(folder.Folder()) / ".quiz-import.slot";
+  // A read-only folder, or one of another user's: no lock file can be made.
+  platform::SetFaultHook([](platform::TOperation operation, const fs::path& path) {
+    if (operation == platform::TOperation::Lock) {
+      throw platform::ESystemError(operation, path, 13, platform::TErrorKind::AccessDenied);
+    }
+  });
+  {
+    TCategoryStore reader(folder.Folder(), std::chrono::seconds(3), tools::store::TAccess::Read);
+    EXPECT_TRUE(reader.Backups(kBiologie).empty());
+  }
+  const std::string export_ = (folder.Root() / "uit.csv").string();
+  const TRun run = Tool(tools::RunQuizExport, {"--map", folder.Folder(), "biologie", export_});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Refusal(folder.Folder()),
+            lock.string() +
+                " is het slot waarmee de tools de map vastzetten, maar je mag het niet openen; het "
+                "is waarschijnlijk blijven staan na een afgebroken import van een andere "
+                "gebruiker. Haal het weg als er zeker geen import meer bezig is");
+  // An import that stopped halfway there is not read as if it were whole.
+  WriteFile(fs::path(folder.Folder()) / ".quiz-import.journaal", "half");
+  try {
+    TCategoryStore reader(folder.Folder(), std::chrono::seconds(3), tools::store::TAccess::Read);
+    ADD_FAILURE() << "read a folder with an import stopped halfway";
+  } catch (const EStoreError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "een import in " + folder.Folder() +
+                  " is onderbroken voordat hij klaar was; de bestanden kunnen nog gemengd zijn. "
+                  "\"quiz-import --herstel --map " +
+                  folder.Folder() + "\" maakt hem af, door iemand die in deze map mag schrijven");
+  }
+  platform::SetFaultHook({});
+  EXPECT_EQ(folder.Version(), TVersion::Old);
 }
 
 TEST(CategoryStore, RefusesAReadOnlyFileAndChangesNothing) {

@@ -263,6 +263,47 @@ TEST(StoreFaults, AnImportKilledAtAnyCallThenItsRecoveryFailingOrKilled) {
   }
 }
 
+void RestoreNewest(const TStoreFolder& folder) {
+  TCategoryStore store(folder.Folder());
+  store.Restore(kBiologie, store.Backups(kBiologie).front());
+}
+
+TEST(StoreFaults, PuttingABackupBackKilledAtAnyCall) {
+  // The old Biologie replaced by the new one, then put back.
+  int calls = 0;
+  {
+    TStoreFolder folder;
+    Import(folder);
+    TFaults none({});
+    RestoreNewest(folder);
+    calls = none.Calls();
+  }
+  for (int k = 1; k <= calls; ++k) {
+    SCOPED_TRACE("killed at call " + std::to_string(k));
+    TStoreFolder folder;
+    Import(folder);
+    {
+      TFaults kill({}, k);
+      ASSERT_EQ(RunOnce([&folder] { RestoreNewest(folder); }).how, TOutcome::Killed);
+    }
+    const TOutcome next = RunOnce([&folder] { Recover(folder); });
+    ASSERT_EQ(next.how, TOutcome::Done) << next.message;
+    // Wholly one version, and the other one kept as the one whole backup:
+    // never half a backup, never the one put back twice.
+    const TVersion now = folder.Version();
+    ASSERT_TRUE(now == TVersion::Old || now == TVersion::New) << Describe(now);
+    TCategoryStore store(folder.Folder());
+    const auto backups = store.Backups(kBiologie);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(store.WhyNotRestorable(kBiologie, backups[0]), std::nullopt);
+    EXPECT_EQ(ReadFile(backups[0].folder / "vragen.txt"),
+              now == TVersion::Old ? kNew.vragen : kOld.vragen);
+    EXPECT_EQ(Names(std::filesystem::path(folder.Folder()) / "reservekopie"),
+              std::set<std::string>{backups[0].name});
+    EXPECT_TRUE(folder.OutsideUntouched());
+  }
+}
+
 TEST(StoreFaults, AFailedImportKilledDuringItsRollbackThenRecovered) {
   const int calls = CallsOfAnImport(true);
   for (int n = 1; n <= calls; ++n) {

@@ -154,7 +154,8 @@ TEST(CategoryStore, ARecoveryThatCannotReplaceEveryFileChangesNothing) {
        {"antwoorden.txt.0123456789abcdef.nieuw", "antwoorden.txt", kNew.antwoorden.size(),
         tools::store::Digest(kNew.antwoorden), false},
        {"antwoordsleutel.txt.0123456789abcdef.nieuw", "antwoordsleutel.txt", kNew.sleutel.size(),
-        tools::store::Digest(kNew.sleutel), false}}};
+        tools::store::Digest(kNew.sleutel), false}},
+      {}};
   TStoreFolder fresh(false);
   for (const auto& entry : journal.entries) {
     WriteFile(fresh.Path(entry.staged), entry.target == "vragen.txt"       ? kNew.vragen

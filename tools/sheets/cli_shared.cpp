@@ -20,9 +20,11 @@ std::string Absolute(const fs::path& folder) {
 }
 
 std::unique_ptr<store::TCategoryStore> OpenStore(const std::string& folder, std::string_view tool,
-                                                 std::ostream& out, std::ostream& err) {
+                                                 std::ostream& out, std::ostream& err,
+                                                 store::TAccess access) {
   try {
-    auto opened = std::make_unique<store::TCategoryStore>(PathOf(folder));
+    auto opened =
+        std::make_unique<store::TCategoryStore>(PathOf(folder), std::chrono::seconds(3), access);
     for (const std::string& line : opened->Recovered()) out << tool << ": " << line << "\n";
     return opened;
   } catch (const store::EStoreError& error) {

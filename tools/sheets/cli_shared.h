@@ -20,9 +20,11 @@ inline constexpr int kFailure = 2;
 std::string Absolute(const std::filesystem::path& folder);
 
 // The folder taken for this tool alone, after finishing what an earlier
-// import left; the lines saying so go to `out`, a refusal to `err`.
+// import left; the lines saying so go to `out`, a refusal to `err`. A tool
+// that only reads also opens a folder it may not write.
 std::unique_ptr<store::TCategoryStore> OpenStore(const std::string& folder, std::string_view tool,
-                                                 std::ostream& out, std::ostream& err);
+                                                 std::ostream& out, std::ostream& err,
+                                                 store::TAccess access = store::TAccess::Write);
 
 // A file's bytes, read as the game reads its own (never waiting on a pipe,
 // no more than its cap); nothing after a complaint in Dutch.

@@ -300,7 +300,7 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
   }
   // One name on .html: the whole quiz as a web page.
   if (name.empty() && IsPageName(categoryName)) {
-    const auto store = OpenStore(folder, kTool, out, err);
+    const auto store = OpenStore(folder, kTool, out, err, store::TAccess::Read);
     if (!store) return kFailure;
     return ExportPage(folder, categoryName, gamePage, replace, incomplete, terminal, out, err);
   }
@@ -311,7 +311,7 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
   const quiz::TCategory* category = FindCategory(categoryName, kTool, err);
   if (category == nullptr) return kFailure;
   // Taken like an import takes it, so that no import is read half done.
-  const auto store = OpenStore(folder, kTool, out, err);
+  const auto store = OpenStore(folder, kTool, out, err, store::TAccess::Read);
   if (!store) return kFailure;
 
   std::vector<quiz::TAllevragen> records;

@@ -66,7 +66,7 @@ std::size_t QuestionsIn(const quiz::TCategory& category, const fs::path& folder)
 
 int List(const TArguments& given, const quiz::TCategory* only, std::ostream& out,
          std::ostream& err) {
-  const auto store = OpenStore(given.folder, kTool, out, err);
+  const auto store = OpenStore(given.folder, kTool, out, err, store::TAccess::Read);
   if (!store) return kFailure;
   for (const quiz::TCategory& category : quiz::kCategories) {
     if (only != nullptr && only != &category) continue;
@@ -74,7 +74,10 @@ int List(const TArguments& given, const quiz::TCategory* only, std::ostream& out
     out << category.caption << ": "
         << (backups.empty() ? "geen reservekopieën" : "reservekopieën, de nieuwste eerst:") << "\n";
     for (const store::TBackup& backup : backups) {
-      out << "  " << backup.name << " (" << QuestionCount(QuestionsIn(category, backup.folder))
+      const auto damaged = store->WhyNotRestorable(category, backup);
+      out << "  " << backup.name << " ("
+          << (damaged ? "kan niet teruggezet worden: " + Printable(*damaged)
+                      : QuestionCount(QuestionsIn(category, backup.folder)))
           << ")\n";
     }
   }

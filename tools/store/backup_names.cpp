@@ -1,8 +1,12 @@
 #include "tools/store/backup_names.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
+
+#include "platform/paths.h"
+#include "platform/status.h"
 
 namespace tools::store {
 
@@ -63,6 +67,21 @@ bool MadeBefore(std::string_view a, std::string_view b, std::string_view caption
     return name.size() == rest ? 1 : std::stoi(std::string(name.substr(rest + 2)));
   };
   return std::pair(BackupMoment(a), number(a)) < std::pair(BackupMoment(b), number(b));
+}
+
+std::vector<std::string> BackupsOldestFirst(const std::filesystem::path& backups,
+                                            std::string_view caption) {
+  std::vector<std::string> names;
+  for (std::string& name : platform::ListFolder(backups)) {
+    if (IsBackupName(name, caption) &&
+        platform::StatusOf(backups / platform::PathOf(name)).kind == platform::TNodeKind::Folder) {
+      names.push_back(std::move(name));
+    }
+  }
+  std::sort(names.begin(), names.end(), [caption](const std::string& a, const std::string& b) {
+    return MadeBefore(a, b, caption);
+  });
+  return names;
 }
 
 }  // namespace tools::store

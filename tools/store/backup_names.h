@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/local_time.h"
 
@@ -23,5 +25,12 @@ bool IsBackupName(std::string_view name, std::string_view caption);
 std::string_view BackupMoment(std::string_view name);
 // True when backup `a` of `caption` was made before backup `b`.
 bool MadeBefore(std::string_view a, std::string_view b, std::string_view caption);
+
+// The backups of `caption` in the folder `backups`, oldest first: only real
+// folders under a backup's name. A link under such a name is no backup, so
+// nothing the tools do to backups ever reaches through it. Throws
+// platform::ESystemError when the folder cannot be listed.
+std::vector<std::string> BackupsOldestFirst(const std::filesystem::path& backups,
+                                            std::string_view caption);
 
 }  // namespace tools::store

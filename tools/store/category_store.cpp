@@ -7,6 +7,8 @@
 #include "platform/read_file.h"
 #include "platform/status.h"
 #include "platform/write.h"
+#include "quiz/io_error.h"
+#include "quiz/load_category.h"
 #include "quiz/text_reader.h"
 #include "tools/common/file_messages.h"
 #include "tools/store/backup_names.h"
@@ -37,8 +39,16 @@ const fs::path& ExistingFolder(const fs::path& folder) {
 
 }  // namespace
 
-TCategoryStore::TCategoryStore(fs::path folder, std::chrono::milliseconds patience)
-    : folder_(std::move(folder)), lock_(Lock(ExistingFolder(folder_), patience)) {
+TCategoryStore::TCategoryStore(fs::path folder, std::chrono::milliseconds patience, TAccess access)
+    : folder_(std::move(folder)), lock_(Lock(ExistingFolder(folder_), patience, access)) {
+  if (!lock_) {
+    // Read as it stands, which is whole unless an import stopped halfway.
+    if (const auto unfinished = UnfinishedImport(folder_)) {
+      throw EStoreError(*unfinished + ", door iemand die in deze map mag schrijven",
+                        TLeft::Unchanged);
+    }
+    return;
+  }
   Recover();
   Tidy();
 }
@@ -47,6 +57,12 @@ TCategoryStore::~TCategoryStore() = default;
 
 std::optional<TBackup> TCategoryStore::Write(const quiz::TCategory& category,
                                              const quiz::TCategoryFiles& files) {
+  return Replace(category, files, {});
+}
+
+std::optional<TBackup> TCategoryStore::Replace(const quiz::TCategory& category,
+                                               const quiz::TCategoryFiles& files,
+                                               const std::string& restored) {
   const std::string_view targets[] = {category.vragen, category.antwoorden,
                                       category.antwoordsleutel};
   const std::string* bytes[] = {&files.vragen, &files.antwoorden, &files.sleutel};
@@ -68,6 +84,7 @@ std::optional<TBackup> TCategoryStore::Write(const quiz::TCategory& category,
   }
 
   TJournal journal;
+  journal.restored = restored;
   const std::string moment = MomentOf(platform::LocalNow());
   for (std::size_t i = 0; i < 3; ++i) {
     journal.entries.push_back({StagedName(targets[i]), std::string(targets[i]), bytes[i]->size(),
@@ -89,7 +106,16 @@ std::optional<TBackup> TCategoryStore::Write(const quiz::TCategory& category,
       const fs::path staging = backups / journal.backupStaging;
       platform::MakeFolder(staging);
       for (const TEntry& entry : journal.entries) {
-        if (entry.predecessor) platform::LinkOrCopy(folder_ / entry.target, staging / entry.target);
+        if (!entry.predecessor) continue;
+        const fs::path target = folder_ / entry.target;
+        // A backup holds plain files only: a category file that is a link
+        // is kept as the bytes it leads to.
+        if (platform::StatusOf(target).kind == TNodeKind::Link) {
+          platform::CreateNewFile(staging / entry.target,
+                                  platform::ReadAll(target, quiz::kMaxFileBytes));
+        } else {
+          platform::LinkOrCopy(target, staging / entry.target);
+        }
       }
       platform::SyncFolder(staging);
     }
@@ -112,41 +138,62 @@ std::vector<TBackup> TCategoryStore::Backups(const quiz::TCategory& category) co
   const fs::path backups = folder_ / kBackupFolder;
   if (platform::StatusOf(backups).kind != TNodeKind::Folder) return found;
   try {
-    for (std::string& name : platform::ListFolder(backups)) {
-      if (IsBackupName(name, category.caption)) {
-        found.push_back({name, backups / platform::PathOf(name)});
-      }
+    for (const std::string& name : BackupsOldestFirst(backups, category.caption)) {
+      found.insert(found.begin(), {name, backups / platform::PathOf(name)});
     }
   } catch (const ESystemError&) {
     return {};
   }
-  std::sort(found.begin(), found.end(), [&category](const TBackup& a, const TBackup& b) {
-    return MadeBefore(b.name, a.name, category.caption);
-  });
   return found;
 }
 
 std::optional<TBackup> TCategoryStore::Restore(const quiz::TCategory& category,
                                                const TBackup& backup) {
   quiz::TCategoryFiles files;
+  if (const auto why = ReadBackup(category, backup, files)) {
+    throw EStoreError(
+        "de reservekopie " + TextOf(backup.folder) + " " + *why + "; er is niets veranderd",
+        TLeft::Unchanged);
+  }
+  // One replacement, which also takes the backup away once its files are
+  // in place: the category never holds half of it, and the backup list
+  // never holds it twice.
+  return Replace(category, files, backup.name);
+}
+
+std::optional<std::string> TCategoryStore::WhyNotRestorable(const quiz::TCategory& category,
+                                                            const TBackup& backup) const {
+  quiz::TCategoryFiles files;
+  return ReadBackup(category, backup, files);
+}
+
+std::optional<std::string> TCategoryStore::ReadBackup(const quiz::TCategory& category,
+                                                      const TBackup& backup,
+                                                      quiz::TCategoryFiles& files) {
+  if (platform::StatusOf(backup.folder).kind != TNodeKind::Folder) return "is geen map";
   std::string* parts[] = {&files.vragen, &files.antwoorden, &files.sleutel};
   const std::string_view names[] = {category.vragen, category.antwoorden, category.antwoordsleutel};
   for (std::size_t i = 0; i < 3; ++i) {
+    const fs::path path = backup.folder / platform::PathOf(names[i]);
+    switch (platform::StatusOf(path).kind) {
+      case TNodeKind::File: break;
+      case TNodeKind::None: return "is niet volledig: " + std::string(names[i]) + " ontbreekt";
+      default: return "is beschadigd: " + std::string(names[i]) + " is geen gewoon bestand";
+    }
     try {
-      *parts[i] = platform::ReadAll(backup.folder / names[i], quiz::kMaxFileBytes);
+      *parts[i] = platform::ReadAll(path, quiz::kMaxFileBytes);
     } catch (const ESystemError& failure) {
-      throw EStoreError(DutchFailure(failure) + "; er is niets veranderd", TLeft::Unchanged);
+      return "is niet te lezen: " + DutchFailure(failure);
     }
   }
-  std::optional<TBackup> made = Write(category, files);
-  // The category holds it now; what stays of it if this fails is only a
-  // second copy.
+  // Read by the game's own loader: a backup it would play as an empty
+  // category is damaged (no import ever writes one).
   try {
-    for (std::string_view name : names) platform::Remove(backup.folder / name);
-    platform::RemoveFolder(backup.folder);
-  } catch (const ESystemError&) {
+    if (quiz::LoadCategory(category, TextOf(backup.folder)).empty()) return "bevat geen vragen";
+  } catch (const quiz::EInOutError& failure) {
+    return std::string("is niet te lezen: ") + failure.what();
   }
-  return made;
+  return std::nullopt;
 }
 
 std::optional<std::string> UnfinishedImport(const fs::path& folder) {

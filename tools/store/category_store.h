@@ -31,13 +31,21 @@ struct TBackup {
   std::filesystem::path folder;
 };
 
+// What a tool means to do with the folder. A tool that only reads takes
+// the lock where it can, so that it never reads an import half done; in a
+// folder it may not write (read-only, or the installed game's bundled
+// categories) it reads without one, since none of its user's imports can
+// run there, but refuses a folder where one stopped halfway.
+enum class TAccess { Write, Read };
+
 class TCategoryStore {
  public:
   // Takes the folder's lock (waiting up to `patience` for another tool) and
   // finishes or tidies up what an earlier run left. Throws EStoreError with
   // a Dutch message; a folder that does not exist is refused, never made.
   explicit TCategoryStore(std::filesystem::path folder,
-                          std::chrono::milliseconds patience = std::chrono::seconds(3));
+                          std::chrono::milliseconds patience = std::chrono::seconds(3),
+                          TAccess access = TAccess::Write);
   ~TCategoryStore();
 
   // What was found of an earlier run, one line each (empty when nothing).
@@ -52,15 +60,29 @@ class TCategoryStore {
   std::vector<TBackup> Backups(const quiz::TCategory& category) const;
 
   // Puts `backup` back through the same replacement (so what it replaces is
-  // kept as a backup in its turn), then removes `backup`, which the
-  // category now holds. Returns the backup made.
+  // kept as a backup in its turn), which then removes `backup`: the
+  // category holds it now. Returns the backup made. A backup that could
+  // not be put back whole is refused before anything changes.
   std::optional<TBackup> Restore(const quiz::TCategory& category, const TBackup& backup);
+
+  // Why `backup` cannot be put back ("bevat geen vragen"); nothing when it
+  // can.
+  std::optional<std::string> WhyNotRestorable(const quiz::TCategory& category,
+                                              const TBackup& backup) const;
 
   const std::filesystem::path& Folder() const { return folder_; }
 
  private:
+  // The lock, or nothing for a reader in a folder it may not write.
   static std::unique_ptr<platform::TFolderLock> Lock(const std::filesystem::path& folder,
-                                                     std::chrono::milliseconds patience);
+                                                     std::chrono::milliseconds patience,
+                                                     TAccess access);
+  std::optional<TBackup> Replace(const quiz::TCategory& category, const quiz::TCategoryFiles& files,
+                                 const std::string& restored);
+  // The backup's three files, only when each is a plain file and they hold
+  // questions; otherwise why not.
+  static std::optional<std::string> ReadBackup(const quiz::TCategory& category,
+                                               const TBackup& backup, quiz::TCategoryFiles& files);
   // recovery.cpp: what an earlier run left, finished or tidied up.
   void Recover();
   void Tidy();

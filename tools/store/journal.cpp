@@ -15,6 +15,7 @@ constexpr std::string_view kForward = "vooruit";
 constexpr std::string_view kBackward = "terug";
 constexpr std::string_view kStagedEnd = ".nieuw";
 constexpr std::string_view kNone = "-";
+constexpr std::string_view kRestored = "teruggezet";
 constexpr std::string_view kJournalTempStart = ".quiz-import.";
 constexpr std::string_view kJournalTempEnd = ".journaal";
 constexpr std::size_t kRandomLength = 16;
@@ -117,6 +118,7 @@ std::string Serialise(const TJournal& journal) {
     text += entry.staged + "\t" + entry.target + "\t" + std::to_string(entry.size) + "\t" +
             Hex(entry.digest) + "\t" + (entry.predecessor ? "1" : "0") + "\n";
   }
+  if (!journal.restored.empty()) text += std::string(kRestored) + "\t" + journal.restored + "\n";
   return text;
 }
 
@@ -131,7 +133,7 @@ std::optional<TJournal> ParseJournal(std::string_view text) {
   if (!text.ends_with('\n')) return std::nullopt;
   text.remove_suffix(1);
   const std::vector<std::string_view> lines = Split(text, '\n');
-  if (lines.size() != 6 || lines[0] != kHeading) return std::nullopt;
+  if ((lines.size() != 6 && lines.size() != 7) || lines[0] != kHeading) return std::nullopt;
   TJournal journal;
   if (lines[1] == kBackward) {
     journal.forward = false;
@@ -165,6 +167,14 @@ std::optional<TJournal> ParseJournal(std::string_view text) {
     journal.entries.push_back(
         {std::string(fields[0]), std::string(fields[1]), *size, *digest, fields[4] == "1"});
     anyPredecessor = anyPredecessor || fields[4] == "1";
+  }
+  if (lines.size() == 7) {
+    const auto restored = Split(lines[6], '\t');
+    if (restored.size() != 2 || restored[0] != kRestored ||
+        !IsBackupName(restored[1], category->caption)) {
+      return std::nullopt;
+    }
+    journal.restored = restored[1];
   }
   // A backup folder exactly when something was replaced.
   if (anyPredecessor != !journal.backupStaging.empty()) return std::nullopt;

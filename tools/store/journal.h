@@ -36,6 +36,9 @@ struct TJournal {
   std::string backupStaging;
   std::string backupFinal;
   std::vector<TEntry> entries;  // the category's three files, in order
+  // The backup whose files this replacement puts back, which goes once
+  // they are in place; empty for an import.
+  std::string restored;
 };
 
 std::string Serialise(const TJournal& journal);

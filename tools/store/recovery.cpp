@@ -50,11 +50,15 @@ std::optional<TJournal> ReadJournal(const fs::path& folder) {
 }  // namespace
 
 std::unique_ptr<platform::TFolderLock> TCategoryStore::Lock(const fs::path& folder,
-                                                            std::chrono::milliseconds patience) {
+                                                            std::chrono::milliseconds patience,
+                                                            TAccess access) {
   const fs::path path = folder / kLockName;
   try {
     return std::make_unique<platform::TFolderLock>(path, patience);
   } catch (const ESystemError& failure) {
+    const bool mayNotWrite =
+        failure.Kind() == TErrorKind::AccessDenied || failure.Kind() == TErrorKind::ReadOnlyDisk;
+    if (access == TAccess::Read && mayNotWrite && !platform::NameTaken(path)) return nullptr;
     switch (failure.Kind()) {
       case TErrorKind::InUse:
         throw EStoreError("een ander programma schrijft op dit moment in " + TextOf(folder) +

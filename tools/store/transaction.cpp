@@ -17,22 +17,6 @@ namespace tools::store {
 namespace fs = std::filesystem;
 using platform::TNodeKind;
 
-namespace {
-
-// The backups of `caption` below `backups`, oldest first.
-std::vector<std::string> BackupsOldestFirst(const fs::path& backups, std::string_view caption) {
-  std::vector<std::string> names;
-  for (std::string& name : platform::ListFolder(backups)) {
-    if (IsBackupName(name, caption)) names.push_back(std::move(name));
-  }
-  std::sort(names.begin(), names.end(), [caption](const std::string& a, const std::string& b) {
-    return MadeBefore(a, b, caption);
-  });
-  return names;
-}
-
-}  // namespace
-
 TTransaction::TTransaction(fs::path folder, TJournal journal)
     : folder_(std::move(folder)), journal_(std::move(journal)) {}
 
@@ -87,7 +71,9 @@ std::optional<std::string> TTransaction::BackwardObstacle() const {
     if (entry.predecessor) {
       const TNodeKind kind = platform::StatusOf(BackupOf(entry)).kind;
       if (kind == TNodeKind::None) continue;  // back already
-      if (kind != TNodeKind::File && kind != TNodeKind::Link) {
+      // The store keeps only plain files there; a link put in its place
+      // would become the category file and lead out of the folder.
+      if (kind != TNodeKind::File) {
         return "de reservekopie " + platform::TextOf(BackupOf(entry)) + " is geen bestand";
       }
     } else if (!SeemsOwnNewFile(At(entry.target), entry)) {
@@ -139,6 +125,7 @@ void TTransaction::Forward() {
     platform::Rename(staging, Backups() / final);
     platform::SyncFolder(Backups());
   }
+  RetireRestored();
   PruneBackups();
   platform::Remove(At(std::string(kJournalName)));
   platform::SyncFolder(folder_);
@@ -172,6 +159,27 @@ void TTransaction::RemoveBackupStaging() {
     platform::RemoveFolder(staging);
   } catch (const platform::ESystemError&) {
     // What stays is tidied up by the next run, before it does anything.
+  }
+}
+
+// The backup that was put back is in the category now. It leaves the list
+// in one rename, under a name that any run tidies away, so a stop halfway
+// never leaves half a backup under a backup's name.
+void TTransaction::RetireRestored() {
+  if (journal_.restored.empty()) return;
+  const fs::path restored = Backups() / journal_.restored;
+  if (platform::StatusOf(restored).kind != TNodeKind::Folder) return;  // gone already
+  const fs::path retired = Backups() / BackupStagingName();
+  platform::Rename(restored, retired);
+  platform::SyncFolder(Backups());
+  try {
+    const quiz::TCategory& category = CategoryOf(journal_);
+    for (std::string_view file : {category.vragen, category.antwoorden, category.antwoordsleutel}) {
+      platform::Remove(retired / file);
+    }
+    platform::RemoveFolder(retired);
+  } catch (const platform::ESystemError&) {
+    // Tidied up by the next run, before it does anything.
   }
 }
 

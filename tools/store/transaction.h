@@ -30,7 +30,9 @@ class TTransaction {
   // the record on disk is still the one before.
   void Record(bool forward);
   // Puts the staged files in their places, then the backup under its
-  // final name, then removes the record.
+  // final name, takes away the backup that was put back (if this
+  // replacement puts one back), prunes the oldest backups, then removes the
+  // record.
   void Forward();
   // Puts back what was replaced and removes the rest, then the record.
   void Backward();
@@ -53,6 +55,7 @@ class TTransaction {
   bool IsOwnNewFile(const std::filesystem::path& path, const TEntry& entry) const;
   bool SeemsOwnNewFile(const std::filesystem::path& path, const TEntry& entry) const;
   void RemoveBackupStaging();
+  void RetireRestored();
   void PruneBackups();
 
   std::filesystem::path folder_;
