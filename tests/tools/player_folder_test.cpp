@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <string>
 
 #include "category_dir.h"
+#include "platform/system_error.h"
 #include "tool_run.h"
 #include "tools/quiz_check/cli.h"
 #include "tools/sheets/cli.h"
@@ -76,6 +79,37 @@ TEST(PlayerFolder, TheFirstImportMakesItFromTheBundledCategories) {
   const std::string book = (installed.Root() / "uit.csv").string();
   EXPECT_EQ(Tool(tools::RunQuizExport, {"biologie", book}).status, 0);
   EXPECT_NE(ReadFile(book).find("Eigen vraag?"), std::string::npos);
+}
+
+TEST(PlayerFolder, TwoFirstImportsAtOnceMakeOneWholeFolder) {
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TInstalled installed;
+    const tools::TDefaultFolder own = tools::FolderToWrite();
+    std::atomic<int> made = 0;
+    std::atomic<int> failed = 0;
+    const auto make = [&] {
+      try {
+        made += tools::MakePlayerFolder(own) ? 1 : 0;
+      } catch (const platform::ESystemError&) {
+        ++failed;
+      }
+    };
+    std::thread first(make);
+    std::thread second(make);
+    first.join();
+    second.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(failed, 0);
+    // Nothing half made stands anywhere: the folder whole, no leftovers.
+    EXPECT_EQ(Names(installed.Player().parent_path()), std::set<std::string>{"bestanden"});
+    for (const std::string& file : Names(fs::path(QUIZ_SOURCE_DIR) / "bestanden")) {
+      EXPECT_EQ(ReadFile(installed.Player() / file),
+                ReadFile(fs::path(QUIZ_SOURCE_DIR) / "bestanden" / file))
+          << file;
+    }
+    EXPECT_EQ(Names(installed.Player()).size(), 9u);
+  }
 }
 #endif
 

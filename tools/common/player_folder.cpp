@@ -1,7 +1,9 @@
 #include "tools/common/player_folder.h"
 
+#include <chrono>
 #include <cstdlib>
 
+#include "platform/folder_lock.h"
 #include "platform/paths.h"
 #include "platform/read_file.h"
 #include "platform/status.h"
@@ -55,10 +57,15 @@ bool MakePlayerFolder(const TDefaultFolder& folder) {
   if (!folder.player || platform::NameTaken(target)) return false;
   std::error_code ignored;
   fs::create_directories(target.parent_path(), ignored);
-  // Filled beside its place, then put there by one rename.
+  // One maker at a time: a second first import waits, then finds the
+  // folder made and fills nothing of its own.
+  const platform::TFolderLock lock(target.parent_path() / ".bestanden.slot",
+                                   std::chrono::seconds(10));
+  if (platform::NameTaken(target)) return false;
+  // Filled beside its place, then put there by one rename; what a killed
+  // maker left under that name is nobody's now.
   const fs::path filling = target.parent_path() / ".bestanden-wordt-gemaakt";
-  if (platform::StatusOf(filling).kind == platform::TNodeKind::Folder)
-    fs::remove_all(filling, ignored);
+  if (platform::StatusOf(filling).kind != platform::TNodeKind::None) fs::remove_all(filling, ignored);
   platform::MakeFolder(filling);
   try {
     for (const quiz::TCategory& category : quiz::kCategories) {
@@ -71,6 +78,7 @@ bool MakePlayerFolder(const TDefaultFolder& folder) {
     }
     platform::SyncFolder(filling);
     platform::Rename(filling, target);
+    platform::SyncFolder(target.parent_path());
   } catch (const platform::ESystemError&) {
     fs::remove_all(filling, ignored);
     throw;
