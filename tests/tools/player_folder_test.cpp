@@ -6,9 +6,9 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <thread>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "category_dir.h"
 #include "platform/system_error.h"

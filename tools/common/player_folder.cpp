@@ -65,7 +65,8 @@ bool MakePlayerFolder(const TDefaultFolder& folder) {
   // Filled beside its place, then put there by one rename; what a killed
   // maker left under that name is nobody's now.
   const fs::path filling = target.parent_path() / ".bestanden-wordt-gemaakt";
-  if (platform::StatusOf(filling).kind != platform::TNodeKind::None) fs::remove_all(filling, ignored);
+  if (platform::StatusOf(filling).kind != platform::TNodeKind::None)
+    fs::remove_all(filling, ignored);
   platform::MakeFolder(filling);
   try {
     for (const quiz::TCategory& category : quiz::kCategories) {

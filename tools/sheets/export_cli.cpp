@@ -183,7 +183,7 @@ int ExportPage(const std::string& folder, const std::string& name, std::string g
     }
     gamePage = TextOf(*standard);
   }
-  std::optional<std::string> page;
+  std::optional<TPage> page;
   try {
     page = PageWithCategories(platform::ReadAll(PathOf(gamePage), quiz::kMaxFileBytes * 4),
                               PathOf(folder));
@@ -193,14 +193,27 @@ int ExportPage(const std::string& folder, const std::string& name, std::string g
     return kFailure;
   }
   if (!page) {
-    err << kTool << ": " << gamePage << " is geen pagina van Kennisquiz; er is niets geschreven\n";
+    err << kTool << ": " << gamePage
+        << " is geen spelpagina van Kennisquiz zoals de bouw haar maakt (een andere pagina, een "
+           "veranderde, of een die niet af is); er is niets geschreven\n";
+    return kFailure;
+  }
+  if (page->text.size() > kMaxPageBytes) {
+    const auto mib = [](std::size_t bytes) {
+      return std::to_string((bytes + (1 << 20) - 1) >> 20);
+    };
+    err << kTool << ": de pagina zou " << mib(page->text.size()) << " MiB worden, meer dan de "
+        << (kMaxPageBytes >> 20) << " MiB die een browser snel opent; het meeste daarvan is "
+        << TextOf(PathOf(folder) / page->largestFile) << " (" << mib(page->largestBytes)
+        << " MiB in de pagina, van de eerste 100 regels: meer leest het spel niet). Maak de "
+           "regels korter; er is geen pagina geschreven\n";
     return kFailure;
   }
   if (const auto why = Unfit(name, PathOf(name), PathOf(folder))) {
     err << kTool << ": " << *why << ". Er is niets geschreven\n";
     return kFailure;
   }
-  const auto backup = WriteForTeacher(name, *page, replace, terminal, out, err);
+  const auto backup = WriteForTeacher(name, page->text, replace, terminal, out, err);
   if (!backup) return kFailure;
   out << "de quiz als webpagina geschreven in " << name << ", met";
   for (std::size_t i = 0; i < checks.size(); ++i) {

@@ -5,8 +5,10 @@
 #include "platform/status.h"
 #include "platform/system_error.h"
 #include "quiz/categories.h"
+#include "quiz/question_bank.h"
 #include "quiz/text_reader.h"
 #include "tools/common/player_folder.h"
+#include "tools/sheets/page_shape.h"
 
 namespace tools {
 
@@ -17,7 +19,7 @@ namespace {
 constexpr std::string_view kPageName = "kennisquiz.html";
 constexpr std::string_view kElementEnd = "</script>";
 
-bool Exists(const fs::path& path) {
+bool IsFile(const fs::path& path) {
   return platform::StatusOf(path).kind == platform::TNodeKind::File;
 }
 
@@ -41,41 +43,54 @@ std::string EncodeBase64(std::string_view bytes) {
   return text;
 }
 
-std::optional<std::string> PageWithCategories(std::string_view gamePage, const fs::path& folder) {
-  const std::size_t tag = gamePage.find(kPageCategoriesTag);
-  if (tag == std::string_view::npos ||
-      gamePage.find(kPageCategoriesTag, tag + 1) != std::string_view::npos) {
-    return std::nullopt;
+std::string_view LinesTheGameReads(std::string_view bytes) {
+  std::size_t end = 0;
+  for (std::size_t line = 0; line < static_cast<std::size_t>(quiz::TVragenlijst::kSlots); ++line) {
+    const std::size_t feed = bytes.find('\n', end);
+    if (feed == std::string_view::npos) return bytes;
+    end = feed + 1;
   }
-  const std::size_t start = tag + kPageCategoriesTag.size();
+  return bytes.substr(0, end);
+}
+
+std::optional<TPage> PageWithCategories(std::string_view gamePage, const fs::path& folder) {
+  if (!IsGamePage(gamePage)) return std::nullopt;
+  const std::size_t start = gamePage.find(kPageCategoriesTag) + kPageCategoriesTag.size();
   const std::size_t end = gamePage.find(kElementEnd, start);
-  if (end == std::string_view::npos) return std::nullopt;
+  TPage page;
   std::string lines = "\n";
   for (const quiz::TCategory& category : quiz::kCategories) {
     for (std::string_view file : {category.vragen, category.antwoorden, category.antwoordsleutel}) {
-      const fs::path path = folder / file;
-      if (!Exists(path)) continue;
+      std::string bytes;
       try {
-        lines += std::string(file) + " " +
-                 EncodeBase64(platform::ReadAll(path, quiz::kMaxFileBytes)) + "\n";
+        // Through a link, as the game and the check read it.
+        bytes = platform::ReadAll(folder / file, quiz::kMaxFileBytes);
       } catch (const platform::ESystemError&) {
         // What cannot be read here is not in the page: its category says
         // so there.
+        continue;
       }
+      const std::string encoded = EncodeBase64(LinesTheGameReads(bytes));
+      if (encoded.size() > page.largestBytes) {
+        page.largestFile = std::string(file);
+        page.largestBytes = encoded.size();
+      }
+      lines += std::string(file) + " " + encoded + "\n";
     }
   }
-  return std::string(gamePage.substr(0, start)) + lines + std::string(gamePage.substr(end));
+  page.text = std::string(gamePage.substr(0, start)) + lines + std::string(gamePage.substr(end));
+  return page;
 }
 
 std::optional<fs::path> StandardGamePage() {
 #ifdef QUIZ_WEB_PAGE
-  if (Exists(QUIZ_WEB_PAGE)) return fs::path(QUIZ_WEB_PAGE);
+  if (IsFile(QUIZ_WEB_PAGE)) return fs::path(QUIZ_WEB_PAGE);
 #endif
-  if (const fs::path bundled = BundledData(); !bundled.empty() && Exists(bundled / kPageName)) {
+  if (const fs::path bundled = BundledData(); !bundled.empty() && IsFile(bundled / kPageName)) {
     return bundled / kPageName;
   }
 #ifdef _WIN32
-  if (const fs::path beside = platform::ProgramFolder() / kPageName; Exists(beside)) return beside;
+  if (const fs::path beside = platform::ProgramFolder() / kPageName; IsFile(beside)) return beside;
 #endif
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,12 +17,27 @@ namespace tools {
 inline constexpr std::string_view kPageCategoriesTag =
     "<script type=\"text/plain\" id=\"kennisquiz-bestanden\">";
 
+// No page is made larger than this: a browser takes seconds to start a
+// page much larger, and no quiz needs a tenth of it.
+inline constexpr std::size_t kMaxPageBytes = std::size_t{16} << 20;
+
+struct TPage {
+  std::string text;
+  std::string largestFile;  // the category file that takes most room in it
+  std::size_t largestBytes = 0;
+};
+
 // `gamePage` with the category files of `folder` in place of the ones it
-// carried; a file that is not there or cannot be read is left out, and
-// the page's game then says so for its category. Nothing when `gamePage`
-// is no game page (it lacks the element, or has it twice).
-std::optional<std::string> PageWithCategories(std::string_view gamePage,
-                                              const std::filesystem::path& folder);
+// carried, each as the game reads it: through a link, and only its first
+// 100 lines, past which the game never reads. A file that is not there or
+// cannot be read is left out, and the page's game then says so for its
+// category. Nothing when `gamePage` is no game page as the build makes it.
+std::optional<TPage> PageWithCategories(std::string_view gamePage,
+                                        const std::filesystem::path& folder);
+
+// The bytes of a category file that the game can read: up to and with the
+// line end of its 100th line.
+std::string_view LinesTheGameReads(std::string_view bytes);
 
 // Where the game page lies when none is named: beside the tools on
 // Windows, with the bundled data when installed on Linux, in the build of
