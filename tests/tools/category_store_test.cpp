@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -193,6 +194,66 @@ TEST(CategoryStore, ReadingAFolderItMayNotWriteNeedsNoLock) {
   platform::SetFaultHook({});
   EXPECT_EQ(folder.Version(), TVersion::Old);
 }
+
+TEST(CategoryStore, BackupNamesAreTheMomentExactly) {
+  EXPECT_EQ(tools::store::MomentOf({2026, 3, 7, 9, 5, 1}), "2026-03-07 09.05.01");
+  EXPECT_EQ(tools::store::MomentOf({2026, 12, 15, 16, 34, 40}), "2026-12-15 16.34.40");
+  EXPECT_EQ(tools::store::BackupName("2026-12-15 16.34.40", "Biologie", 2),
+            "2026-12-15 16.34.40 Biologie (2)");
+  // Sorted by the moment, then by the number within one second.
+  EXPECT_TRUE(tools::store::MadeBefore("2026-12-15 16.34.40 Biologie (9)",
+                                       "2026-12-15 16.34.40 Biologie (10)", "Biologie"));
+  EXPECT_TRUE(tools::store::MadeBefore("2026-12-15 09.59.59 Biologie (3)",
+                                       "2026-12-15 10.00.00 Biologie", "Biologie"));
+}
+
+TEST(CategoryStore, EveryNewFileIsOnDiskBeforeAnythingIsReplaced) {
+  TStoreFolder folder;
+  std::vector<std::pair<platform::TOperation, std::string>> calls;
+  platform::SetFaultHook([&calls](platform::TOperation operation, const fs::path& path) {
+    calls.emplace_back(operation, path.filename().string());
+  });
+  TCategoryStore(folder.Folder()).Write(kBiologie, kNew);
+  platform::SetFaultHook({});
+  const auto at = [&calls](platform::TOperation operation, std::string_view name) {
+    const auto found = std::find_if(calls.begin(), calls.end(), [&](const auto& call) {
+      return call.first == operation && call.second.starts_with(name);
+    });
+    EXPECT_NE(found, calls.end()) << static_cast<int>(operation) << " " << name;
+    return found - calls.begin();
+  };
+  const auto firstRename = at(platform::TOperation::Rename, "");
+  for (std::string_view file :
+       {"vragen.txt.", "antwoorden.txt.", "antwoordsleutel.txt.", ".quiz-import."}) {
+    SCOPED_TRACE(file);
+    EXPECT_LT(at(platform::TOperation::Create, file), at(platform::TOperation::Flush, file));
+    // The record goes in by a rename of its own; the new files only after.
+    if (file != ".quiz-import.") {
+      EXPECT_LT(at(platform::TOperation::Flush, file), firstRename);
+    }
+  }
+  const auto backupSynced = std::find_if(calls.begin(), calls.end(), [](const auto& call) {
+    return call.first == platform::TOperation::SyncFolder && call.second.ends_with(".nieuw");
+  });
+  EXPECT_LT(backupSynced - calls.begin(), firstRename);
+  EXPECT_EQ(calls[static_cast<std::size_t>(firstRename)].second, ".quiz-import.journaal");
+}
+
+#ifndef _WIN32
+TEST(CategoryStore, ALinkAsTheLockIsRefusedAndLeadsNowhere) {
+  TStoreFolder folder;
+  const fs::path lock = fs::path(folder.Folder()) / ".quiz-import.slot";
+  const fs::path target = folder.Root() / "nieuw-buiten.txt";
+  fs::create_symlink(target, lock);
+  EXPECT_EQ(Refusal(folder.Folder()),
+            lock.string() +
+                " is geen gewoon bestand, maar de tools gebruiken die naam om de map vast te "
+                "zetten; haal het weg of geef het een andere naam");
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_TRUE(fs::is_symlink(lock));
+  EXPECT_EQ(folder.Version(), TVersion::Old);
+}
+#endif
 
 TEST(CategoryStore, RefusesAReadOnlyFileAndChangesNothing) {
   TStoreFolder folder;

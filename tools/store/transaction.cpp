@@ -114,6 +114,9 @@ void TTransaction::Forward() {
     if (platform::NameTaken(At(entry.staged))) platform::Rename(At(entry.staged), At(entry.target));
   }
   platform::SyncFolder(folder_);
+  // The backup put back goes before the new one takes its name, so that a
+  // new backup of the same second gets the plain name.
+  RetireRestored();
   const fs::path staging = Backups() / journal_.backupStaging;
   if (!journal_.backupStaging.empty() && platform::NameTaken(staging)) {
     // A folder of that name made since the record was written gets a
@@ -125,7 +128,6 @@ void TTransaction::Forward() {
     platform::Rename(staging, Backups() / final);
     platform::SyncFolder(Backups());
   }
-  RetireRestored();
   PruneBackups();
   platform::Remove(At(std::string(kJournalName)));
   platform::SyncFolder(folder_);
@@ -167,6 +169,11 @@ void TTransaction::RemoveBackupStaging() {
 // never leaves half a backup under a backup's name.
 void TTransaction::RetireRestored() {
   if (journal_.restored.empty()) return;
+  // Once the new backup has its final name, this was done: that name may
+  // be the one the backup put back had.
+  if (!journal_.backupStaging.empty() && !platform::NameTaken(Backups() / journal_.backupStaging)) {
+    return;
+  }
   const fs::path restored = Backups() / journal_.restored;
   if (platform::StatusOf(restored).kind != TNodeKind::Folder) return;  // gone already
   const fs::path retired = Backups() / BackupStagingName();

@@ -29,10 +29,9 @@ class TTransaction {
   // Writes the record in `forward` direction in one step. Throws only when
   // the record on disk is still the one before.
   void Record(bool forward);
-  // Puts the staged files in their places, then the backup under its
-  // final name, takes away the backup that was put back (if this
-  // replacement puts one back), prunes the oldest backups, then removes the
-  // record.
+  // Puts the staged files in their places, takes away the backup that was
+  // put back (if this replacement puts one back), puts the new backup under
+  // its final name, prunes the oldest backups, then removes the record.
   void Forward();
   // Puts back what was replaced and removes the rest, then the record.
   void Backward();
