@@ -348,6 +348,26 @@ TEST(CsvImport, WarnsOfWhatQuizCheckWouldFlag) {
                 "er is plaats voor 854): de speler moet opzij schuiven om haar te lezen; maak "
                 "haar korter"}));
   EXPECT_NE(import.files.vragen, "");
+  // The same warnings in a sheet whose columns stand in another order name
+  // the columns where they stand there.
+  const TSheetImport reordered = ImportCsv(
+      "sleutel;c;b;a;vraag\n"
+      "c;;y;x;Welke?\n"
+      "a;;;;Leeg?\n"
+      "a;z;y;x;" +
+      std::string(150, 'w') + "\n");
+  EXPECT_EQ(reordered.files.vragen, import.files.vragen);
+  EXPECT_EQ(Lines(reordered.warnings),
+            (std::vector<std::string>{
+                "2: kolom B (c): optie c is leeg",
+                "2: kolom A (sleutel): de sleutel wijst naar optie c, maar die is leeg: de speler "
+                "ziet het goede antwoord niet",
+                "3: kolom D (a): alle drie de opties zijn leeg: de speler ziet drie lege stroken",
+                "3: kolom A (sleutel): de sleutel wijst naar optie a, maar die is leeg: de speler "
+                "ziet het goede antwoord niet",
+                "4: kolom E (vraag): de vraag is te breed voor het venster (ongeveer 2321 pixels, "
+                "er is plaats voor 854): de speler moet opzij schuiven om haar te lezen; maak "
+                "haar korter"}));
 }
 
 }  // namespace
