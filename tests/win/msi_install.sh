@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Kennisquiz.msi as school IT deploys it, in a Wine prefix of its own:
 # installed silently, started through its Start menu shortcut on the bundled
-# categories; removed; installed with KENNISQUIZMAP naming a school's folder,
+# categories; a teacher's import with the installed tool goes into the
+# teacher's own folder, not Program Files, the shortcut then plays it, and
+# removing the program keeps it; a KENNISQUIZMAP that is no whole path is
+# refused; installed with KENNISQUIZMAP naming a school's folder,
 # where the shortcut then starts it; upgraded in place to a newer version,
 # which keeps that folder; removed, leaving the prefix's files and the
 # machine's registry as they were. Needs an X display (scripts/with-desktop).
@@ -76,8 +79,36 @@ done
 question=$(first_question)
 [ "$question" = "$bundled_question" ] || fail "the bundled categories did not play: \"$question\""
 echo "installed: the shortcut plays the bundled categories"
+
+# A teacher imports with the installed tool: into the own folder.
+printf 'vraag;a;b;c;sleutel\r\nEigen vraag?;x;y;z;a\r\n' >"$scratch/toets.csv"
+"$wine_run" "$programs/quiz-import.exe" biologie "$(windows_path "$scratch/toets.csv")" ||
+  fail "the installed quiz-import failed"
+own=$(find "$WINEPREFIX/drive_c/users" -path '*/Kennisquiz/bestanden' -type d | head -n 1)
+[ -n "$own" ] || fail "the import made no own folder below the user's profile"
+case "$own" in */AppData/Local/Kennisquiz/bestanden) ;; *) fail "own folder at $own" ;; esac
+[ "$(head -n 1 "$own/vragen.txt" | tr -d '\r')" = "Eigen vraag?" ] || fail "not imported into $own"
+cmp "$bundled" "$programs/bestanden/vragen.txt" || fail "the import changed Program Files"
+cmp "$programs/bestanden/vragenpsy.txt" "$own/vragenpsy.txt" ||
+  fail "the own folder lacks the bundled categories"
+question=$(first_question)
+[ "$question" = "Eigen vraag?" ] || fail "the shortcut did not play the own folder: \"$question\""
+echo "installed: the tools import into $own, which the shortcut plays"
 msiexec /x "$(windows_path "$msi")"
 [ ! -e "$programs" ] || fail "the program's folder stayed after removal"
+[ "$(head -n 1 "$own/vragen.txt" | tr -d '\r')" = "Eigen vraag?" ] ||
+  fail "the removal touched the teacher's own folder"
+echo "removed: the teacher's own folder stays"
+rm -rf "$(dirname "$own")"
+
+# A school's folder that is no whole path is refused, and nothing installed.
+for map in '..' 'quiz' 'D:\quiz\..\..'; do
+  if "$wine_run" msiexec /i "$(windows_path "$msi")" "KENNISQUIZMAP=$map" /qn; then
+    fail "KENNISQUIZMAP=$map was accepted"
+  fi
+  [ ! -e "$programs" ] || fail "KENNISQUIZMAP=$map installed the program"
+done
+echo "refused: KENNISQUIZMAP that is no whole path"
 
 # With a school's folder, and upgraded without naming it again.
 school="$scratch/school"

@@ -1,13 +1,15 @@
 #include "tools/common/player_folder.h"
 
 #include <chrono>
-#include <cstdlib>
+#include <optional>
 
 #include "platform/folder_lock.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/read_file.h"
 #include "platform/status.h"
 #include "platform/system_error.h"
+#include "platform/user_folders.h"
 #include "platform/write.h"
 #include "quiz/categories.h"
 #include "quiz/text_reader.h"
@@ -23,13 +25,17 @@ fs::path& Bundled() {
   return folder;
 }
 
-// ~/.local/share/kennisquiz, or what XDG_DATA_HOME names.
-fs::path PlayerData() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/') {
-    return fs::path(data) / "kennisquiz";
-  }
-  const char* home = std::getenv("HOME");
-  return fs::path(home != nullptr ? home : ".") / ".local" / "share" / "kennisquiz";
+// The installed game's own folder for the player: ~/.local/share/kennisquiz
+// (or below XDG_DATA_HOME), %LOCALAPPDATA%\Kennisquiz on Windows; nothing
+// when the user's data folder cannot be known.
+std::optional<fs::path> PlayerData() {
+  const auto data = platform::UserDataFolder();
+  if (!data) return std::nullopt;
+#ifdef _WIN32
+  return *data / "Kennisquiz";
+#else
+  return *data / "kennisquiz";
+#endif
 }
 
 }  // namespace
@@ -38,15 +44,29 @@ void SetBundledData(fs::path folder) { Bundled() = std::move(folder); }
 
 fs::path BundledData() { return Bundled(); }
 
+#ifdef _WIN32
+std::string FolderOnItsOwn() {
+  const fs::path programs = platform::ProgramFolder();
+  if (platform::StatusOf(programs / kInstalledMark).kind == platform::TNodeKind::File) {
+    SetBundledData(programs);
+    return {};
+  }
+  return platform::TextOf(programs / quiz::kCategoryFolder);
+}
+#endif
+
 TDefaultFolder FolderToWrite() {
   if (Bundled().empty()) return {std::string(quiz::kCategoryFolder), false};
-  return {platform::TextOf(PlayerData() / quiz::kCategoryFolder), true};
+  const auto data = PlayerData();
+  if (!data) return {"", true};
+  return {platform::TextOf(*data / quiz::kCategoryFolder), true};
 }
 
 TDefaultFolder FolderToRead() {
   TDefaultFolder folder = FolderToWrite();
   if (folder.player &&
-      platform::StatusOf(platform::PathOf(folder.path)).kind == platform::TNodeKind::None) {
+      (folder.path.empty() ||
+       platform::StatusOf(platform::PathOf(folder.path)).kind == platform::TNodeKind::None)) {
     return {platform::TextOf(Bundled() / quiz::kCategoryFolder), false};
   }
   return folder;

@@ -18,20 +18,21 @@
 // The tools take their arguments and write their reports in UTF-8 on
 // Windows too: the arguments come in as UTF-16, the console is told. One
 // started by a double-click or a drop works from what was dropped, with
-// the categories beside it, and keeps its window open until Enter.
-#define QUIZ_TOOL_MAIN(run, onItsOwn)                                                              \
-  int wmain(int argc, wchar_t* argv[]) {                                                           \
-    platform::UseUtf8Console();                                                                    \
-    std::vector<std::string> arguments;                                                            \
-    for (int i = 1; i < argc; ++i) arguments.push_back(platform::win32::Utf8(argv[i]));            \
-    if (!platform::ConsoleOfItsOwn()) {                                                            \
-      return run(arguments, std::cout, std::cerr,                                                  \
-                 platform::InputIsTerminal() ? &std::cin : nullptr);                               \
-    }                                                                                              \
-    const int status = onItsOwn(arguments, tools::TextOf(platform::ProgramFolder() / "bestanden"), \
-                                std::cin, std::cout, std::cerr);                                   \
-    tools::WaitForEnter(std::cin, std::cout);                                                      \
-    return status;                                                                                 \
+// the categories beside it (or, installed by Kennisquiz.msi, the player's
+// own), and keeps its window open until Enter.
+#define QUIZ_TOOL_MAIN(run, onItsOwn)                                                       \
+  int wmain(int argc, wchar_t* argv[]) {                                                    \
+    platform::UseUtf8Console();                                                             \
+    const std::string onItsOwnFolder = tools::FolderOnItsOwn();                             \
+    std::vector<std::string> arguments;                                                     \
+    for (int i = 1; i < argc; ++i) arguments.push_back(platform::win32::Utf8(argv[i]));     \
+    if (!platform::ConsoleOfItsOwn()) {                                                     \
+      return run(arguments, std::cout, std::cerr,                                           \
+                 platform::InputIsTerminal() ? &std::cin : nullptr);                        \
+    }                                                                                       \
+    const int status = onItsOwn(arguments, onItsOwnFolder, std::cin, std::cout, std::cerr); \
+    tools::WaitForEnter(std::cin, std::cout);                                               \
+    return status;                                                                          \
   }
 #else
 // An installed build is told where its bundled categories lie, and then

@@ -78,6 +78,8 @@ int RunQuizCheckOnItsOwn(const std::vector<std::string>& files, const std::strin
            "dubbelklik erop voor de map bestanden ernaast.\n";
     return kUsageError;
   }
+  // An empty folder: the one the tools read when none is named.
+  if (files.empty() && folder.empty()) return RunQuizCheck({}, out, err);
   return RunQuizCheck({files.empty() ? folder : files.front()}, out, err);
 }
 

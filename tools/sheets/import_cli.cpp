@@ -32,6 +32,8 @@ struct TArguments {
   bool recover = false;
   bool restore = false;
   bool list = false;
+  bool ownFolder = false;
+  bool makeOwnFolder = false;
 };
 
 void PrintProblems(const TSheetLines& lines, const std::string& file, const TSheetImport& import,
@@ -121,6 +123,38 @@ int Restore(const TArguments& given, const quiz::TCategory& category, std::ostre
   return Finish(0, out, err, kTool);
 }
 
+// The installed game's own folder, for its launcher and desktop actions:
+// the one rule of where it lies, and the one way to make it.
+int OwnFolder(const TArguments& given, const TDefaultFolder& standard, std::ostream& out,
+              std::ostream& err) {
+  if (!standard.player) {
+    err << kTool << ": alleen de geïnstalleerde game heeft een eigen map\n";
+    return kFailure;
+  }
+  if (standard.path.empty()) {
+    err << kTool << ": de eigen map van de speler is niet te bepalen (de thuismap is niet "
+        << "bekend)\n";
+    return kFailure;
+  }
+  if (given.makeOwnFolder) {
+    try {
+      MakePlayerFolder(standard);
+    } catch (const platform::ESystemError& error) {
+      err << kTool << ": de eigen map " << standard.path
+          << " kan niet gemaakt worden: " << DutchFailure(error) << "\n";
+      return kFailure;
+    }
+    std::error_code unknown;
+    if (!fs::is_directory(PathOf(standard.path), unknown)) {
+      err << kTool << ": " << standard.path << " is geen map; haal het weg of geef het een "
+          << "andere naam\n";
+      return kFailure;
+    }
+  }
+  out << standard.path << "\n";
+  return Finish(0, out, err, kTool);
+}
+
 }  // namespace
 
 std::optional<TSheetImport> ReadSheet(const std::string& file, const std::string& sheet,
@@ -185,14 +219,25 @@ int RunQuizImportIn(const std::vector<std::string>& arguments, std::ostream& out
                  "plaats van de laatste.")
       ->type_name("MOMENT");
   app.add_flag("--reservekopieen", given.list, "Noem de reservekopieën (van CATEGORIE of alle).");
+  app.add_flag("--eigen-map", given.ownFolder,
+               "Alleen de geïnstalleerde game: noem de map met de eigen vragen van de speler, die "
+               "de game speelt zodra ze er is.");
+  app.add_flag("--maak-eigen-map", given.makeOwnFolder,
+               "Alleen de geïnstalleerde game: maak die map als ze er nog niet is, met de "
+               "meegeleverde vragen, en noem haar.");
   if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
   // Without --map: "bestanden" here, or the installed game's own folder.
   const TDefaultFolder standard = FolderToWrite();
   const bool ownFolder = app.count("--map") == 0 && standard.player;
   if (app.count("--map") == 0) given.folder = standard.path;
+  if (given.ownFolder || given.makeOwnFolder) return OwnFolder(given, standard, out, err);
 
   if (given.folder.empty()) {
-    err << kTool << ": de mapnaam is leeg\n";
+    err << kTool << ": "
+        << (ownFolder ? "de eigen map van de speler is niet te bepalen (de thuismap is niet "
+                        "bekend); geef een map met --map"
+                      : "de mapnaam is leeg")
+        << "\n";
     return kFailure;
   }
   // The installed game's own folder is made by the first import alone.

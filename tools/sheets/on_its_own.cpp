@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/user_folders.h"
 #include "quiz/categories.h"
 #include "tools/common/cli_dutch.h"
 #include "tools/common/text.h"
@@ -52,8 +53,10 @@ int RunQuizImportOnItsOwn(const std::vector<std::string>& files, const std::stri
   const quiz::TCategory* category = ChooseCategory(
       file, "In welke categorie moeten de vragen uit " + TextOf(file.filename()) + "?", in, out);
   if (category == nullptr) return 2;
-  return RunQuizImportIn({"--map", folder, std::string(category->caption), files.front()}, out, err,
-                         true);
+  // An empty folder: the installed game's own, made by the first import.
+  std::vector<std::string> arguments{std::string(category->caption), files.front()};
+  if (!folder.empty()) arguments.insert(arguments.begin(), {"--map", folder});
+  return RunQuizImportIn(arguments, out, err, true);
 }
 
 int RunQuizExportOnItsOwn(const std::vector<std::string>& files, const std::string& folder,
@@ -67,10 +70,19 @@ int RunQuizExportOnItsOwn(const std::vector<std::string>& files, const std::stri
       ChooseCategory({}, "Welke categorie moet als werkmap (.xlsx) geschreven worden?", in, out);
   if (category == nullptr) return 2;
   // A workbook, since every cell in it is text: a spreadsheet changes none.
-  const fs::path book = PathOf(folder).parent_path() / (AsciiLower(category->caption) + ".xlsx");
+  // Beside the categories, or for the installed game (an empty folder) in
+  // the teacher's documents.
+  const std::string name = AsciiLower(category->caption) + ".xlsx";
+  std::optional<fs::path> beside = PathOf(folder).parent_path();
+  if (folder.empty()) beside = platform::DocumentsFolder();
+  if (!beside) {
+    err << "quiz-export: de map Documenten is niet te vinden\n";
+    return 2;
+  }
   // Asked as on the command line: the old workbook is kept beside it.
-  return RunQuizExport({"--map", folder, std::string(category->caption), TextOf(book)}, out, err,
-                       &in);
+  std::vector<std::string> arguments{std::string(category->caption), TextOf(*beside / name)};
+  if (!folder.empty()) arguments.insert(arguments.begin(), {"--map", folder});
+  return RunQuizExport(arguments, out, err, &in);
 }
 
 }  // namespace tools
