@@ -227,6 +227,18 @@ class PageTest(unittest.TestCase):
         self.assertFalse(self.shown("kennisquiz"))
         self.assertEqual(self.driver.switch_to.active_element.text, "Opnieuw spelen")
 
+    def test_accents_are_shown_as_their_windows_1252_bytes_mean(self):
+        # Every byte above 0x7F as the desktop shows it: the page's decoder
+        # keeps the whole byte.
+        folder = self.folder("accenten")
+        question = "Wat is één cel? – “ja” € ÿ"
+        write_category(folder, "Biologie", [question], [("Café", "Naïef", "Über")], ["a"])
+        self.open(self.make_page(folder, "accenten.html"))
+        self.click("Panel1")
+        self.wait(lambda d: self.text("Label1") == question, "the question with its accents")
+        self.assertEqual([self.text(l) for l in ("Label2", "Label4", "Label5")],
+                         ["Café", "Naïef", "Über"])
+
     def test_other_quiz_and_stop_report_the_score(self):
         self.open(self.three_questions())
         self.click("Panel1")
