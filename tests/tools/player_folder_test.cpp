@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "category_dir.h"
+#include "platform/fault_hook.h"
 #include "platform/system_error.h"
 #include "tool_run.h"
 #include "tools/quiz_check/cli.h"
@@ -79,6 +80,54 @@ TEST(PlayerFolder, TheFirstImportMakesItFromTheBundledCategories) {
   const std::string book = (installed.Root() / "uit.csv").string();
   EXPECT_EQ(Tool(tools::RunQuizExport, {"biologie", book}).status, 0);
   EXPECT_NE(ReadFile(book).find("Eigen vraag?"), std::string::npos);
+}
+
+// Every call of the first import's making of the folder fails in turn, or
+// the program is killed there: the folder is then absent or whole, never
+// half, and the next first import makes it whole.
+TEST(PlayerFolder, TheFirstImportFailingOrKilledAtAnyCall) {
+  struct TKilled {};
+  int calls = 0;
+  {
+    TInstalled installed;
+    platform::SetFaultHook([&calls](platform::TOperation, const fs::path&) { ++calls; });
+    tools::MakePlayerFolder(tools::FolderToWrite());
+    platform::SetFaultHook({});
+  }
+  for (int k = 1; k <= calls; ++k) {
+    for (const bool kill : {false, true}) {
+      SCOPED_TRACE((kill ? "killed at call " : "failing at call ") + std::to_string(k));
+      TInstalled installed;
+      int call = 0;
+      platform::SetFaultHook([&](platform::TOperation operation, const fs::path& path) {
+        if (++call < k) return;
+        if (kill) throw TKilled{};
+        if (call == k) {
+          throw platform::ESystemError(operation, path, 28, platform::TErrorKind::DiskFull);
+        }
+      });
+      try {
+        tools::MakePlayerFolder(tools::FolderToWrite());
+      } catch (const TKilled&) {
+      } catch (const platform::ESystemError&) {
+      }
+      platform::SetFaultHook({});
+      const auto whole = [&installed] {
+        if (Names(installed.Player()).size() != 9u) return false;
+        for (const std::string& file : Names(installed.Player())) {
+          if (ReadFile(installed.Player() / file) !=
+              ReadFile(fs::path(QUIZ_SOURCE_DIR) / "bestanden" / file)) {
+            return false;
+          }
+        }
+        return true;
+      };
+      EXPECT_TRUE(!fs::exists(installed.Player()) || whole());
+      tools::MakePlayerFolder(tools::FolderToWrite());
+      EXPECT_TRUE(whole());
+      EXPECT_EQ(Names(installed.Player().parent_path()), std::set<std::string>{"bestanden"});
+    }
+  }
 }
 
 TEST(PlayerFolder, TwoFirstImportsAtOnceMakeOneWholeFolder) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/fault_hook.h"
 #include "store_fixture.h"
 #include "tools/store/category_store.h"
 #include "tools/store/journal.h"
@@ -112,6 +113,54 @@ TEST(StoreBackups, ALinkUnderABackupsNameIsNeverFollowed) {
             "de reservekopie " + link.folder.string() + " is geen map; er is niets veranderd");
   EXPECT_EQ(folder.Version(), TVersion::Old);
   EXPECT_TRUE(folder.OutsideUntouched());
+}
+
+TEST(StoreBackups, AnImportKilledAtAnyCallNeverPrunesThroughALink) {
+  struct TKilled {};
+  // Ten backups, a link to the category itself as the oldest, one to
+  // another folder as the newest.
+  const auto plant = [](const TStoreFolder& folder) {
+    PlantBackups(folder, 10);
+    const fs::path other = folder.Root() / "ander";
+    fs::create_directory(other);
+    for (std::string_view file : {"vragen.txt", "antwoorden.txt", "antwoordsleutel.txt"}) {
+      WriteFile(other / file, "van een ander\r\n");
+    }
+    const fs::path backups = fs::path(folder.Folder()) / "reservekopie";
+    fs::create_directory_symlink("..", backups / "2000-01-01 00.00.00 Biologie");
+    fs::create_directory_symlink(other, backups / "2030-01-01 00.00.00 Biologie");
+  };
+  int calls = 0;
+  {
+    TStoreFolder folder;
+    plant(folder);
+    platform::SetFaultHook([&calls](platform::TOperation, const fs::path&) { ++calls; });
+    TCategoryStore(folder.Folder()).Write(kBiologie, kNew);
+    platform::SetFaultHook({});
+  }
+  for (int k = 1; k <= calls; ++k) {
+    SCOPED_TRACE("killed at call " + std::to_string(k));
+    TStoreFolder folder;
+    plant(folder);
+    int call = 0;
+    platform::SetFaultHook([&](platform::TOperation, const fs::path&) {
+      if (++call >= k) throw TKilled{};
+    });
+    try {
+      TCategoryStore(folder.Folder()).Write(kBiologie, kNew);
+    } catch (const TKilled&) {
+    }
+    platform::SetFaultHook({});
+    TCategoryStore store(folder.Folder());
+    const TVersion now = folder.Version();
+    EXPECT_TRUE(now == TVersion::Old || now == TVersion::New) << Describe(now);
+    const fs::path backups = fs::path(folder.Folder()) / "reservekopie";
+    EXPECT_TRUE(fs::is_symlink(backups / "2000-01-01 00.00.00 Biologie"));
+    EXPECT_TRUE(fs::is_symlink(backups / "2030-01-01 00.00.00 Biologie"));
+    EXPECT_EQ(ReadFile(folder.Root() / "ander" / "vragen.txt"), "van een ander\r\n");
+    EXPECT_EQ(store.Backups(kBiologie).size(), 10u);
+    EXPECT_TRUE(folder.OutsideUntouched());
+  }
 }
 
 TEST(StoreBackups, ADamagedBackupIsRefusedBeforeAnythingChanges) {
