@@ -2,4 +2,15 @@
 #include "tools/common/tool_main.h"
 #include "tools/sheets/cli.h"
 
-QUIZ_TOOL_MAIN(tools::RunQuizImport, tools::RunQuizImportOnItsOwn)
+#ifdef _WIN32
+int wmain(int argc, wchar_t* argv[]) {
+  return tools::RunTool("quiz-import", tools::RunQuizImport, tools::RunQuizImportOnItsOwn,
+                        tools::ToolArguments(argc, argv));
+}
+#else
+int main(int argc, char* argv[]) {
+  tools::SetUpInstalledTool();
+  return tools::RunTool("quiz-import", tools::RunQuizImport, tools::RunQuizImportOnItsOwn,
+                        {argv + 1, argv + argc});
+}
+#endif

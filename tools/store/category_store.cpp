@@ -28,8 +28,12 @@ namespace {
 // A folder the teacher named: written into, never made, since the game
 // would not read a folder made by a typo.
 const fs::path& ExistingFolder(const fs::path& folder) {
+  // A link that cannot be followed (a loop, a folder one may not read)
+  // leads to no folder either.
+  std::error_code unreadable;
   if (platform::StatusOf(folder).kind != TNodeKind::Folder &&
-      !(platform::StatusOf(folder).kind == TNodeKind::Link && fs::is_directory(folder))) {
+      !(platform::StatusOf(folder).kind == TNodeKind::Link &&
+        fs::is_directory(folder, unreadable))) {
     throw EStoreError(
         "de map " + TextOf(folder) + " bestaat niet; maak haar eerst, of kies een andere met --map",
         TLeft::Unchanged);
