@@ -9,6 +9,10 @@
 namespace quiz::test {
 namespace {
 
+// On Windows the same main may find a console of its own and wait for
+// Enter, which no test can press.
+#ifndef _WIN32
+
 int Throws(const std::vector<std::string>&, std::ostream&, std::ostream&, std::istream*) {
   throw std::runtime_error("status: Too many levels of symbolic links [\x1b]");
 }
@@ -26,9 +30,6 @@ int OnItsOwn(const std::vector<std::string>&, const std::string&, std::istream&,
   return 0;
 }
 
-// On Windows the same main may find a console of its own and wait for
-// Enter, which no test can press.
-#ifndef _WIN32
 TEST(ToolMain, WhatNothingElseCaughtIsSaidAndEndsWithTwo) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(tools::RunTool("quiz-export", Throws, OnItsOwn, {}), 2);
