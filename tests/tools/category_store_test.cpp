@@ -174,11 +174,18 @@ TEST(CategoryStore, ReadingAFolderItMayNotWriteNeedsNoLock) {
   const std::string export_ = (folder.Root() / "uit.csv").string();
   const TRun run = Tool(tools::RunQuizExport, {"--map", folder.Folder(), "biologie", export_});
   EXPECT_EQ(run.status, 0) << run.err;
+  // A writer is told what it may not do.
+  EXPECT_EQ(Refusal(folder.Folder()), "je mag niet schrijven in de map " + folder.Folder() +
+                                          "; kies een map van jezelf met --map. Er is niets "
+                                          "veranderd");
+  // A lock file there that may not be opened is another user's.
+  WriteFile(lock, "");
   EXPECT_EQ(Refusal(folder.Folder()),
             lock.string() +
                 " is het slot waarmee de tools de map vastzetten, maar je mag het niet openen; het "
                 "is waarschijnlijk blijven staan na een afgebroken import van een andere "
                 "gebruiker. Haal het weg als er zeker geen import meer bezig is");
+  fs::remove(lock);
   // An import that stopped halfway there is not read as if it were whole.
   WriteFile(fs::path(folder.Folder()) / ".quiz-import.journaal", "half");
   try {

@@ -58,7 +58,12 @@ std::unique_ptr<platform::TFolderLock> TCategoryStore::Lock(const fs::path& fold
   } catch (const ESystemError& failure) {
     const bool mayNotWrite =
         failure.Kind() == TErrorKind::AccessDenied || failure.Kind() == TErrorKind::ReadOnlyDisk;
-    if (access == TAccess::Read && mayNotWrite && !platform::NameTaken(path)) return nullptr;
+    if (mayNotWrite && !platform::NameTaken(path)) {
+      if (access == TAccess::Read) return nullptr;
+      throw EStoreError("je mag niet schrijven in de map " + TextOf(folder) +
+                            "; kies een map van jezelf met --map. Er is niets veranderd",
+                        TLeft::Unchanged);
+    }
     switch (failure.Kind()) {
       case TErrorKind::InUse:
         throw EStoreError("een ander programma schrijft op dit moment in " + TextOf(folder) +
