@@ -9,6 +9,7 @@
 
 #include "form/application_title.h"
 #include "quiz/categories.h"
+#include "quiz/utf8.h"
 #include "web/bundled.h"
 #include "web/unit1.h"
 
@@ -25,12 +26,41 @@ const form::TTitleText kPageTitle{
       return val(std::string(text)).call<val>("toLowerCase").as<std::string>();
     }};
 
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The address's path with its escapes decoded, when they make UTF-8; as it
+// stands otherwise (a bare "%" in "100%.html", "%E9" of a Latin-1 name), so
+// that any page starts.
+std::string DecodedPath(const std::string& path) {
+  std::string decoded;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i] != '%') {
+      decoded += path[i];
+      continue;
+    }
+    if (i + 2 >= path.size() || HexDigit(path[i + 1]) < 0 || HexDigit(path[i + 2]) < 0) {
+      return path;
+    }
+    decoded += static_cast<char>(HexDigit(path[i + 1]) * 16 + HexDigit(path[i + 2]));
+    i += 2;
+  }
+  char32_t c = 0;
+  for (std::size_t at = 0, length = 0; at < decoded.size(); at += length) {
+    if ((length = quiz::DecodeUtf8(decoded, at, c)) == 0) return path;
+  }
+  return decoded;
+}
+
 // The title rule on the page's file name: "KennisQuiz.toets.html" gives
 // "Kennisquiz". A page without a name of its own (an address ending in
 // "/") is called after the game.
 std::string PageTitle() {
-  const std::string path =
-      val::global("decodeURIComponent")(val::global("location")["pathname"]).as<std::string>();
+  const std::string path = DecodedPath(val::global("location")["pathname"].as<std::string>());
   const std::string title = form::ApplicationTitle(path, "/", kPageTitle);
   return title.empty() ? "Kennisquiz" : title;
 }

@@ -9,6 +9,7 @@ desktop, an iPad and a phone.
     page_test.py QUIZ-EXPORT GAME-PAGE BUNDLED-FOLDER
 """
 import json
+import os
 import pathlib
 import shutil
 import subprocess
@@ -346,6 +347,22 @@ class PageTest(unittest.TestCase):
                 caption, text = self.box()
                 self.assertEqual((caption, text), (title, "File not found."))
                 self.close_box()
+
+    def test_any_address_starts_the_page(self):
+        # Opened as a pupil opens them, not through an escaped address: a
+        # bare "%", spaces, and the escape of a Latin-1 file name, which is
+        # no UTF-8 and gives the title of the name as it stands.
+        for name, address, title in (("100%.html", "100%.html", "100%"),
+                                     ("met spaties.html", "met spaties.html", "met spaties"),
+                                     (os.fsdecode(b"caf\xe9.html"), "caf%E9.html", "caf%e9")):
+            with self.subTest(name=address):
+                folder = self.folder("adres")
+                page = self.make_page(folder, "pagina.html")
+                page = page.rename(page.parent / name)
+                self.driver.get("file://" + str(page.parent) + "/" + address)
+                self.wait(lambda d: self.shown("Button2") and self.focused() == "Button2",
+                          "the form with Stop focused")
+                self.assertEqual(self.driver.title, title)
 
     def test_nothing_is_fetched_and_no_connection_is_allowed(self):
         page = self.three_questions("alleen.html")
