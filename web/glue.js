@@ -25,5 +25,15 @@ function kennisquizFit() {
   var top = (stage.clientHeight - form.offsetHeight * scale) / 2;
   form.style.transform = 'translate(' + left + 'px,' + top + 'px) scale(' + scale + ')';
 }
+// OK is a box's default button: Enter closes the box whatever in it has the
+// focus, as a click on its text or caption may have moved it.
+function kennisquizDefaultButton(dialog, ok) {
+  dialog.addEventListener('keydown', function(event) {
+    if (event.key === 'Enter' && event.target !== ok) {
+      event.preventDefault();
+      ok.click();
+    }
+  });
+}
 addEventListener('resize', kennisquizFit);
 document.querySelector('#afgesloten button').addEventListener('click', function() { location.reload(); });

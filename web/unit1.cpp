@@ -4,7 +4,6 @@
 
 #include "form/design.h"
 #include "form/error_text.h"
-#include "form/mnemonics.h"
 #include "web/look.h"
 #include "web/message_box.h"
 #include "web/text.h"
@@ -32,20 +31,9 @@ void Style(val& element, const char* property, const std::string& value) {
 
 std::string Px(int value) { return std::to_string(value) + "px"; }
 
-// A label's text as it shows: "&" underlines the character after it.
+// A label's text as it shows, at least one blank high.
 void ShowLabelText(val& label, const std::string& bytes) {
-  const form::TLabelText text = form::ShownLabelText(form::MeasuredText(bytes));
-  label.set("textContent", val(""));
-  std::size_t from = 0;
-  for (std::size_t at : text.underlined) {
-    label.call<void>("append",
-                     val(FromWindows1252(std::string_view(text.shown).substr(from, at - from))));
-    val underlined = Document().call<val>("createElement", val("u"));
-    underlined.set("textContent", val(FromWindows1252(text.shown.substr(at, 1))));
-    label.call<void>("append", underlined);
-    from = at + 1;
-  }
-  label.call<void>("append", val(FromWindows1252(std::string_view(text.shown).substr(from))));
+  ShowMnemonicText(label, form::MeasuredText(bytes));
 }
 
 val MakeControl(const form::TControlDesign& design) {
@@ -149,7 +137,7 @@ void TForm1::Run(void (quiz::TQuiz::*operation)()) {
     (quiz_.*operation)();
   } catch (const std::exception& failure) {
     Deactivate();
-    ShowMessageDialog(title_, FromWindows1252(form::ErrorText(failure.what())));
+    ShowMessageDialog(title_, form::ErrorText(failure.what()), TBoxKind::Error);
     Activate();
   }
 }
@@ -177,7 +165,7 @@ void TForm1::ClearEdit() { Element(TControl::Edit1).set("value", val("")); }
 
 void TForm1::ShowMessage(const std::string& text) {
   Deactivate();
-  ShowMessageDialog(title_, FromWindows1252(form::ShownText(text)));
+  ShowMessageDialog(title_, std::string(form::ShownText(text)), TBoxKind::Message);
   Activate();
 }
 

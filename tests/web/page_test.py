@@ -153,7 +153,7 @@ class PageTest(unittest.TestCase):
         """The open box's caption and text, once it is open."""
         self.wait(lambda d: d.find_elements(By.CSS_SELECTOR, "dialog.box[open]"), "a box")
         dialog = self.driver.find_element(By.CSS_SELECTOR, "dialog.box[open]")
-        return (dialog.find_element(By.CLASS_NAME, "caption").text,
+        return (dialog.find_element(By.CSS_SELECTOR, ".caption .title").text,
                 dialog.find_element(By.CLASS_NAME, "text").get_attribute("textContent"))
 
     def close_box(self, how="enter"):
@@ -291,6 +291,36 @@ class PageTest(unittest.TestCase):
         # Enter on a focused button clicks it.
         ActionChains(self.driver).send_keys(Keys.ENTER).perform()
         self.assertEqual(self.close_box(), "Jou score is 0%!")
+
+    def test_boxes_are_as_on_the_desktop(self):
+        folder = self.folder("dozen")
+        (folder / "antwoordenpro.txt").unlink()
+        # A key with "&", which the verdict shows as labels show it.
+        write_category(folder, "Biologie", ["Eén?", "Twee?"], [("x", "y", "z")] * 2, ["&b", "a"])
+        self.open(self.make_page(folder, "dozen.html", "--onvolledig"))
+        # An error box has the stop sign; a message has none.
+        self.click("Panel3")
+        self.box()
+        dialog = self.driver.find_element(By.CSS_SELECTOR, "dialog.box[open]")
+        self.assertEqual(len(dialog.find_elements(By.CSS_SELECTOR, "svg.stop")), 1)
+        # The close button in its caption closes it as OK does.
+        closer = dialog.find_element(By.CSS_SELECTOR, ".caption button.close")
+        self.assertEqual((closer.text, closer.get_attribute("aria-label")), ("\u00d7", "Sluiten"))
+        closer.click()
+        self.wait(staleness_of(dialog), "the box to close")
+        self.click("Panel1")
+        self.wait(lambda d: self.text("Label1") == "Eén?", "the first question")
+        self.answer("a")
+        caption, text = self.box()
+        self.assertEqual(text, "Dit is helaas niet juist! Antwoord b is juist!")
+        dialog = self.driver.find_element(By.CSS_SELECTOR, "dialog.box[open]")
+        self.assertEqual([u.text for u in dialog.find_elements(By.CSS_SELECTOR, ".text u")], ["b"])
+        self.assertEqual(dialog.find_elements(By.CSS_SELECTOR, "svg.stop"), [])
+        # Enter closes it, OK being the default, after a click on its text.
+        dialog.find_element(By.CLASS_NAME, "text").click()
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.wait(staleness_of(dialog), "the box to close after Enter")
+        self.wait(lambda d: self.text("Label1") == "Twee?", "the second question")
 
     # Pages from other folders.
     def test_a_missing_file_an_empty_category_and_the_caps(self):
