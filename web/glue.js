@@ -35,5 +35,22 @@ function kennisquizDefaultButton(dialog, ok) {
     }
   });
 }
+// A panel takes no focus from a click or a tap; a button takes it in every
+// engine (WebKit gives none of its own).
+function kennisquizTakesNoFocusOnClick(element) {
+  element.addEventListener('mousedown', function(event) { event.preventDefault(); });
+}
+function kennisquizTakesFocusOnClick(element) {
+  element.addEventListener('mousedown', function() { element.focus(); });
+}
+// A live region that has just appeared says nothing of the text it already
+// holds: its text is put back a moment later, as a change.
+function kennisquizReadOut(element) {
+  var nodes = Array.from(element.childNodes);
+  element.replaceChildren();
+  requestAnimationFrame(function() {
+    if (!element.hasChildNodes()) element.append.apply(element, nodes);
+  });
+}
 addEventListener('resize', kennisquizFit);
 document.querySelector('#afgesloten button').addEventListener('click', function() { location.reload(); });

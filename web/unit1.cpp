@@ -53,11 +53,14 @@ val MakeControl(const form::TControlDesign& design) {
       ShowLabelText(element, std::string(design.text));
       break;
     case form::TKind::Panel:
-      // A button to a screen reader and to touch, but no tab stop, as on
-      // the desktop.
+      // A button to a screen reader, to touch and to the keyboard: on the
+      // page a pupil without a mouse starts a category with Tab and Enter,
+      // after the form's own tab stops. A click leaves the focus where it
+      // was, as a panel on the desktop takes none.
       element.set("className", val("panel"));
       element.set("type", val("button"));
-      element.set("tabIndex", val(-1));
+      element.set("tabIndex", val(0));
+      val::global("kennisquizTakesNoFocusOnClick")(element);
       element.set("textContent", val(FromWindows1252(design.text)));
       Style(element, "border-color",
             CssColour(form::kBevelLight) + " " + CssColour(form::kBevelShadow) + " " +
@@ -65,6 +68,8 @@ val MakeControl(const form::TControlDesign& design) {
       Style(element, "border-width", Px(form::kBevelWidth));
       break;
     case form::TKind::Button:
+      // A click focuses a button in every engine, as on the desktop.
+      val::global("kennisquizTakesFocusOnClick")(element);
       element.set("className", val("button"));
       element.set("type", val("button"));
       element.set("textContent", val(FromWindows1252(design.text)));
@@ -149,7 +154,11 @@ void TForm1::SetVisible(TControl control, bool visible) {
     // Hidden with the focus, it leaves the focus to the form itself.
     if (Document()["activeElement"] == element) element.call<void>("blur");
   }
+  const bool appears = visible && element["hidden"].as<bool>();
   element.set("hidden", val(!visible));
+  // The question is set before its label appears: read out what it shows
+  // now, as it is for every later question.
+  if (appears && control == TControl::Label1) val::global("kennisquizReadOut")(element);
 }
 
 void TForm1::SetCaption(TControl label, const std::string& text) {

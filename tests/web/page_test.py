@@ -292,6 +292,35 @@ class PageTest(unittest.TestCase):
         ActionChains(self.driver).send_keys(Keys.ENTER).perform()
         self.assertEqual(self.close_box(), "Jou score is 0%!")
 
+    def test_a_pupil_starts_a_category_by_keyboard_or_click_and_hears_the_question(self):
+        page = self.three_questions()
+        # A click on a panel leaves the focus where it was, on Stop.
+        self.open(page)
+        self.driver.execute_script("""
+            const label = document.getElementById('Label1');
+            window.readOut = [];
+            new MutationObserver(() => {
+              if (!label.hidden && label.textContent) window.readOut.push(label.textContent);
+            }).observe(label, {childList: true, subtree: true, characterData: true});""")
+        self.click("Panel1")
+        self.wait(lambda d: self.text("Label1") == "Wat is een cel?", "the first question")
+        self.assertEqual(self.focused(), "Button2")
+        # The first question changes its live label once it shows, as every
+        # later one does, so a screen reader reads it out.
+        self.wait(lambda d: d.execute_script("return window.readOut").count("Wat is een cel?"),
+                  "the first question read out")
+        # Without a mouse: Tab from Stop to the panels, Enter starts one.
+        self.open(page)
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.focused(), "Panel3")
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.focused(), "Panel2")
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+            Keys.SHIFT).perform()
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.wait(lambda d: self.shown("Edit1") and self.text("Label1") != "", "Programmeren")
+        self.assertFalse(self.shown("Panel3"))
+
     def test_boxes_are_as_on_the_desktop(self):
         folder = self.folder("dozen")
         (folder / "antwoordenpro.txt").unlink()
