@@ -17,14 +17,53 @@ var Module = {
       atob(document.getElementById('kennisquiz-programma').textContent.trim()),
       function(c) { return c.charCodeAt(0); }),
 };
+// The form at its design size, centred, where it fits whole and its captions
+// fit their controls; the column for small screens ("klein") otherwise.
 function kennisquizFit() {
+  var root = document.documentElement;
   var stage = document.getElementById('podium');
   var form = document.getElementById('kennisquiz');
-  var scale = Math.min(1, stage.clientWidth / form.offsetWidth, stage.clientHeight / form.offsetHeight);
-  var left = (stage.clientWidth - form.offsetWidth * scale) / 2;
-  var top = (stage.clientHeight - form.offsetHeight * scale) / 2;
-  form.style.transform = 'translate(' + left + 'px,' + top + 'px) scale(' + scale + ')';
+  root.classList.remove('klein');
+  form.style.transform = '';
+  if (stage.clientWidth < form.offsetWidth || stage.clientHeight < form.offsetHeight ||
+      kennisquizCaptionsOverflow(form)) {
+    root.classList.add('klein');
+    kennisquizKeepTheAnswerInView();
+    return;
+  }
+  var left = (stage.clientWidth - form.offsetWidth) / 2;
+  var top = (stage.clientHeight - form.offsetHeight) / 2;
+  form.style.transform = 'translate(' + left + 'px,' + top + 'px)';
 }
+// Whether a caption is cut at its design size (a large minimum font size),
+// hidden controls included: each is measured as an invisible copy.
+function kennisquizCaptionsOverflow(form) {
+  return Array.from(form.querySelectorAll('.button, .panel')).some(function(control) {
+    var copy = control.cloneNode(true);
+    copy.removeAttribute('id');
+    copy.hidden = false;
+    copy.style.visibility = 'hidden';
+    form.append(copy);
+    var cut = copy.scrollWidth > copy.clientWidth + 1 || copy.scrollHeight > copy.clientHeight + 1;
+    copy.remove();
+    return cut;
+  });
+}
+// With an on-screen keyboard over half the screen, the entry box and
+// "Volgende vraag" stay in view.
+function kennisquizKeepTheAnswerInView() {
+  var edit = document.getElementById('Edit1');
+  if (!document.documentElement.classList.contains('klein') || document.activeElement !== edit) {
+    return;
+  }
+  var view = window.visualViewport;
+  var bottom = view ? view.offsetTop + view.height : innerHeight;
+  var below = document.getElementById('Button1').getBoundingClientRect().bottom + 8 - bottom;
+  if (below > 0) scrollBy(0, below);
+  var above = edit.getBoundingClientRect().top - 8 - (view ? view.offsetTop : 0);
+  if (above < 0) scrollBy(0, above);
+}
+if (window.visualViewport) visualViewport.addEventListener('resize', kennisquizKeepTheAnswerInView);
 // OK is a box's default button: Enter closes the box whatever in it has the
 // focus, as a click on its text or caption may have moved it.
 function kennisquizDefaultButton(dialog, ok) {

@@ -389,6 +389,11 @@ class PageTest(unittest.TestCase):
         width = self.driver.execute_script(
             "return document.getElementById('kennisquiz').scrollWidth")
         self.assertGreater(width, 65536)
+        # On a phone it wraps, and the page scrolls down to the end of it.
+        self.viewport(390, 844, True)
+        self.wait(lambda d: d.execute_script(self.SMALL_SCREEN_RULES) == [], "the small screen")
+        self.assertGreater(self.driver.execute_script(
+            "return document.documentElement.scrollHeight"), 844)
 
     # What the page is.
     def test_the_title_comes_from_the_file_name(self):
@@ -463,30 +468,78 @@ class PageTest(unittest.TestCase):
         self.assertEqual((dialog.aria_role, dialog.accessible_name), ("alertdialog", "Kennisquiz"))
         self.close_box()
 
-    def test_the_form_is_whole_and_proportionate_on_every_screen(self):
+    def test_the_form_is_whole_at_its_design_size_where_it_fits(self):
         page = self.three_questions()
-        for width, height, mobile in ((1280, 800, False), (1024, 768, True), (768, 1024, True),
-                                      (390, 844, True)):
+        for width, height, mobile in ((1280, 800, False), (1024, 768, True)):
             with self.subTest(screen=f"{width}x{height}"):
                 self.viewport(width, height, mobile)
                 self.open(page)
                 rect = self.driver.execute_script(
                     "return document.getElementById('kennisquiz').getBoundingClientRect().toJSON()")
-                self.assertGreaterEqual(rect["left"], -0.5)
-                self.assertGreaterEqual(rect["top"], -0.5)
-                self.assertLessEqual(rect["right"], width + 0.5)
-                self.assertLessEqual(rect["bottom"], height + 0.5)
-                self.assertAlmostEqual(rect["width"] / rect["height"], FORM_WIDTH / FORM_HEIGHT,
-                                       places=2)
-                expected = min(1, width / FORM_WIDTH, height / FORM_HEIGHT)
-                self.assertAlmostEqual(rect["width"], FORM_WIDTH * expected, delta=1)
+                # Centred, every control at the design's place and size.
+                self.assertAlmostEqual(rect["left"], (width - FORM_WIDTH) / 2, delta=0.5)
+                self.assertAlmostEqual(rect["top"], (height - FORM_HEIGHT) / 2, delta=0.5)
+                self.assertEqual((rect["width"], rect["height"]), (FORM_WIDTH, FORM_HEIGHT))
+                stop = self.element("Button2").rect
+                self.assertEqual((stop["x"] - rect["left"], stop["y"] - rect["top"],
+                                  stop["width"], stop["height"]), (640, 392, 177, 41))
                 if mobile:
-                    # A tap on a panel, as on a tablet or a phone.
+                    # A tap on a panel, as on a tablet.
                     self.tap("Panel1")
                     self.wait(lambda d: self.text("Label1") == "Wat is een cel?", "the question")
 
+    # What breaks the small screens' rules, measured as drawn: each visible
+    # control inside the screen's width, no sideways scrolling, every
+    # target at least 44 by 44, the question, the options, the prompt and
+    # the entry at 16 px or more, every other text at 12 or more.
+    SMALL_SCREEN_RULES = """
+        const width = innerWidth, broken = [];
+        if (document.documentElement.scrollWidth > width) broken.push('sideways scrolling');
+        for (const control of document.querySelectorAll('#kennisquiz > [id]')) {
+          if (control.hidden) continue;
+          const box = control.getBoundingClientRect();
+          const scale = box.width / control.offsetWidth;
+          const size = parseFloat(getComputedStyle(control).fontSize) * scale;
+          if (box.left < -0.5 || box.right > width + 0.5) broken.push(control.id + ' outside');
+          if (control.matches('button, input') && (box.width < 44 || box.height < 44))
+            broken.push(control.id + ' ' + box.width + 'x' + box.height);
+          const read = ['Label1', 'Label2', 'Label4', 'Label5', 'Label3', 'Edit1'];
+          if (size < (read.includes(control.id) ? 16 : 12)) broken.push(control.id + ' ' + size + 'px');
+        }
+        return broken;"""
+
+    def test_small_screens_get_the_controls_in_one_column(self):
+        page = self.three_questions()
+        for width, height in ((360, 640), (390, 844), (768, 1024), (844, 390)):
+            with self.subTest(screen=f"{width}x{height}"):
+                self.viewport(width, height, True)
+                self.open(page)
+                self.assertEqual(self.driver.execute_script(self.SMALL_SCREEN_RULES), [])
+                # In reading order, top to bottom.
+                tops = [self.element(c).rect["y"] for c in ("Label6", "Panel3", "Panel2",
+                                                            "Panel1", "Button2")]
+                self.assertEqual(tops, sorted(tops))
+                self.tap("Panel1")
+                self.wait(lambda d: self.text("Label1") == "Wat is een cel?", "the question")
+                self.assertEqual(self.driver.execute_script(self.SMALL_SCREEN_RULES), [])
+                # The on-screen keyboard takes half the screen: the entry box
+                # and "Volgende vraag" stay in view.
+                self.tap("Edit1")
+                self.assertEqual(self.focused(), "Edit1")
+                self.viewport(width, height // 2, True)
+                self.wait(lambda d: all(0 <= self.element(c).rect["y"] - d.execute_script(
+                    "return scrollY") and self.element(c).rect["y"] + self.element(c).rect[
+                        "height"] - d.execute_script("return scrollY") <= height // 2
+                                        for c in ("Edit1", "Button1")),
+                          "the entry box and Volgende vraag in view")
+                self.element("Edit1").send_keys("b")
+                self.tap("Button1")
+                self.assertEqual(self.close_box(), "Dat is juist!")
+
     def tap(self, control):
-        rect = self.element(control).rect
+        # Where it is drawn now, in the scrolled view.
+        rect = self.driver.execute_script(
+            "return arguments[0].getBoundingClientRect().toJSON()", self.element(control))
         finger = PointerInput(interaction.POINTER_TOUCH, "vinger")
         actions = ActionBuilder(self.driver, mouse=finger)
         actions.pointer_action.move_to_location(int(rect["x"] + rect["width"] / 2),
