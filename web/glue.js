@@ -68,7 +68,7 @@ if (window.visualViewport) visualViewport.addEventListener('resize', kennisquizK
 // focus, as a click on its text or caption may have moved it.
 function kennisquizDefaultButton(dialog, ok) {
   dialog.addEventListener('keydown', function(event) {
-    if (event.key === 'Enter' && event.target !== ok) {
+    if (event.key === 'Enter') {
       event.preventDefault();
       ok.click();
     }
