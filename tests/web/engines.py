@@ -73,14 +73,22 @@ class Chromium(Engine):
     name = "Chromium"
     touch = True
 
-    def __init__(self):
+    def __init__(self, logging=True, minimum_font_size=None):
+        """With `logging`, the requests and the console are logged (which
+        slows every load a little: benchmarks go without); a reader's
+        minimum font size, as set in the browser's settings."""
+        self.logging = logging
         options = webdriver.ChromeOptions()
+        if minimum_font_size:
+            options.add_experimental_option(
+                "prefs", {"webkit": {"webprefs": {"minimum_font_size": minimum_font_size}}})
         options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
         for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
                          "--disable-dev-shm-usage", "--window-size=1280,800",
                          "--disable-background-networking", "--disable-component-update"):
             options.add_argument(argument)
-        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        if logging:
+            options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         self.driver = webdriver.Chrome(
             service=ChromeService(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
             options=options)
@@ -89,7 +97,8 @@ class Chromium(Engine):
         return self.driver.execute_script("return " + expression)
 
     def open(self, address):
-        self.driver.get_log("performance")  # what came before
+        if self.logging:
+            self.driver.get_log("performance")  # what came before
         self.driver.get(address)
 
     def _pointer(self, name, kind):
@@ -115,9 +124,11 @@ class Chromium(Engine):
                 actions.key_action.key_up(key)
         actions.perform()
 
-    def viewport(self, width, height, mobile=False):
+    def viewport(self, width, height, mobile=False, zoom=1):
+        """The screen's size in CSS px; a zoom makes each CSS px that many
+        of the screen's, as the browser's zoom does."""
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": mobile})
+            "width": width, "height": height, "deviceScaleFactor": zoom, "mobile": mobile})
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": mobile})
 
     def requests(self):
@@ -143,7 +154,7 @@ class WebKit(Chromium):
     name = "WebKit"
     touch = False
 
-    def __init__(self):
+    def __init__(self, logging=False):
         options = webdriver.WebKitGTKOptions()
         options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
         options.add_argument("--automation")
@@ -180,7 +191,7 @@ class Firefox(Engine):
     name = "Firefox"
     enter_presses_buttons = False
 
-    def __init__(self):
+    def __init__(self, logging=True):
         self.loop = asyncio.new_event_loop()
         asyncio.set_event_loop(self.loop)
         self.profile = tempfile.mkdtemp(prefix="kennisquiz-firefox-")
@@ -205,8 +216,9 @@ class Firefox(Engine):
                 time.sleep(0.2)
         self.command("session.new", {"capabilities": {}})
         self.context = self.command("browsingContext.getTree", {})["contexts"][0]["context"]
-        self.command("session.subscribe",
-                     {"events": ["log.entryAdded", "network.beforeRequestSent"]})
+        if logging:
+            self.command("session.subscribe",
+                         {"events": ["log.entryAdded", "network.beforeRequestSent"]})
         self.viewport(1280, 800)
 
     def command(self, method, params):

@@ -559,6 +559,47 @@ class PageFlows:
                 self.assertEqual(self.close_box(), "Dat is juist!")
 
 
+class ChromiumOnly(unittest.TestCase):
+    """What only Chromium's driver can set: the browser's zoom and a
+    reader's minimum font size."""
+
+    def test_zoom_and_a_large_minimum_font_size_reflow_the_form_and_cut_no_caption(self):
+        flows = engine_tests(engines.Chromium)("test_opens_in_the_menu_with_stop_focused")
+        flows.setUpClass()
+        try:
+            page = flows.three_questions()
+            # 1280 by 800 at 150, 200 and 400 %: the form reflows, its
+            # texts keep growing.
+            for zoom in (1.5, 2, 4):
+                with self.subTest(zoom=zoom):
+                    flows.browser.viewport(round(1280 / zoom), round(800 / zoom), zoom=zoom)
+                    flows.open(page)
+                    self.assertEqual(flows.js(SMALL_SCREEN_RULES), [])
+                    self.assertTrue(flows.js(
+                        "return document.documentElement.classList.contains('klein');"))
+        finally:
+            flows.tearDownClass()
+        CUT = """return [...document.querySelectorAll('.button, .panel')]
+            .filter(c => !c.hidden && (c.scrollWidth > c.clientWidth + 1 ||
+                                       c.scrollHeight > c.clientHeight + 1))
+            .map(c => c.id);"""
+        large = type("LargeFontPage", (PageFlows, unittest.TestCase),
+                     {"ENGINE": lambda: engines.Chromium(minimum_font_size=24)})
+        flows = large("test_opens_in_the_menu_with_stop_focused")
+        flows.setUpClass()
+        try:
+            flows.viewport(1280, 800)
+            flows.open(flows.three_questions())
+            self.assertTrue(flows.js(
+                "return document.documentElement.classList.contains('klein');"))
+            self.assertEqual(flows.js(CUT), [])
+            flows.click("Panel1")
+            flows.wait(lambda: flows.shown("Button3"), "a question")
+            self.assertEqual(flows.js(CUT), [])
+        finally:
+            flows.tearDownClass()
+
+
 def engine_tests(engine):
     return type(engine.name + "Page", (PageFlows, unittest.TestCase), {"ENGINE": engine})
 
@@ -577,5 +618,7 @@ if __name__ == "__main__":
         loader.testNamePatterns = ["*" + rest[rest.index("-k") + 1] + "*"]
     for name in names:
         suite.addTests(loader.loadTestsFromTestCase(engine_tests(engines.ENGINES[name])))
+    if "chromium" in names:
+        suite.addTests(loader.loadTestsFromTestCase(ChromiumOnly))
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     sys.exit(0 if result.wasSuccessful() else 1)
