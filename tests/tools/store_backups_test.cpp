@@ -71,12 +71,11 @@ TEST(StoreBackups, PuttingOneBackKeepsTheCountOfTen) {
 }
 
 #ifndef _WIN32
-TEST(StoreBackups, ALinkUnderABackupsNameIsNeverFollowed) {
-  TStoreFolder folder;
+// Ten backups, another folder with Biologie files of its own, and two
+// links to folders under backups' names: the oldest to the category itself,
+// the newest to that other folder, which it returns.
+fs::path PlantBackupsAndLinks(const TStoreFolder& folder) {
   PlantBackups(folder, 10);
-  // Another folder with Biologie files of its own, and two links to
-  // folders under backups' names: the oldest to the category itself, the
-  // newest to that other folder.
   const fs::path other = folder.Root() / "ander";
   fs::create_directory(other);
   for (std::string_view file : {"vragen.txt", "antwoorden.txt", "antwoordsleutel.txt"}) {
@@ -85,6 +84,13 @@ TEST(StoreBackups, ALinkUnderABackupsNameIsNeverFollowed) {
   const fs::path backups = fs::path(folder.Folder()) / "reservekopie";
   fs::create_directory_symlink("..", backups / "2000-01-01 00.00.00 Biologie");
   fs::create_directory_symlink(other, backups / "2030-01-01 00.00.00 Biologie");
+  return other;
+}
+
+TEST(StoreBackups, ALinkUnderABackupsNameIsNeverFollowed) {
+  TStoreFolder folder;
+  const fs::path other = PlantBackupsAndLinks(folder);
+  const fs::path backups = fs::path(folder.Folder()) / "reservekopie";
 
   TCategoryStore store(folder.Folder());
   const auto listed = store.Backups(kBiologie);
@@ -117,23 +123,10 @@ TEST(StoreBackups, ALinkUnderABackupsNameIsNeverFollowed) {
 
 TEST(StoreBackups, AnImportKilledAtAnyCallNeverPrunesThroughALink) {
   struct TKilled {};
-  // Ten backups, a link to the category itself as the oldest, one to
-  // another folder as the newest.
-  const auto plant = [](const TStoreFolder& folder) {
-    PlantBackups(folder, 10);
-    const fs::path other = folder.Root() / "ander";
-    fs::create_directory(other);
-    for (std::string_view file : {"vragen.txt", "antwoorden.txt", "antwoordsleutel.txt"}) {
-      WriteFile(other / file, "van een ander\r\n");
-    }
-    const fs::path backups = fs::path(folder.Folder()) / "reservekopie";
-    fs::create_directory_symlink("..", backups / "2000-01-01 00.00.00 Biologie");
-    fs::create_directory_symlink(other, backups / "2030-01-01 00.00.00 Biologie");
-  };
   int calls = 0;
   {
     TStoreFolder folder;
-    plant(folder);
+    PlantBackupsAndLinks(folder);
     platform::SetFaultHook([&calls](platform::TOperation, const fs::path&) { ++calls; });
     TCategoryStore(folder.Folder()).Write(kBiologie, kNew);
     platform::SetFaultHook({});
@@ -141,7 +134,7 @@ TEST(StoreBackups, AnImportKilledAtAnyCallNeverPrunesThroughALink) {
   for (int k = 1; k <= calls; ++k) {
     SCOPED_TRACE("killed at call " + std::to_string(k));
     TStoreFolder folder;
-    plant(folder);
+    PlantBackupsAndLinks(folder);
     int call = 0;
     platform::SetFaultHook([&](platform::TOperation, const fs::path&) {
       if (++call >= k) throw TKilled{};
