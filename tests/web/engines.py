@@ -171,7 +171,8 @@ class WebKit(Chromium):
         self.click(name)
 
     def viewport(self, width, height, mobile=False):
-        # The window's outer size, so that its inner size is the screen's.
+        # The window's outer size, so that its inner size is the screen's;
+        # MiniBrowser's window is at least 447 px wide, so its phone is too.
         self.driver.set_window_size(width, height)
         inner = self.js("return [innerWidth, innerHeight];")
         self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
