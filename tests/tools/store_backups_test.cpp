@@ -42,16 +42,6 @@ void PlantBackups(const TStoreFolder& folder, int days) {
   }
 }
 
-std::string RestoreRefusal(TCategoryStore& store, const TBackup& backup) {
-  try {
-    store.Restore(kBiologie, backup);
-  } catch (const EStoreError& error) {
-    EXPECT_EQ(error.Left(), TLeft::Unchanged);
-    return error.what();
-  }
-  return "no refusal";
-}
-
 TEST(StoreBackups, PuttingOneBackKeepsTheCountOfTen) {
   TStoreFolder folder;
   PlantBackups(folder, 10);
@@ -71,6 +61,16 @@ TEST(StoreBackups, PuttingOneBackKeepsTheCountOfTen) {
 }
 
 #ifndef _WIN32
+std::string RestoreRefusal(TCategoryStore& store, const TBackup& backup) {
+  try {
+    store.Restore(kBiologie, backup);
+  } catch (const EStoreError& error) {
+    EXPECT_EQ(error.Left(), TLeft::Unchanged);
+    return error.what();
+  }
+  return "no refusal";
+}
+
 // Ten backups, another folder with Biologie files of its own, and two
 // links to folders under backups' names: the oldest to the category itself,
 // the newest to that other folder, which it returns.

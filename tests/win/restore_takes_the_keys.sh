@@ -45,9 +45,10 @@ xdotool windowactivate "$form" 2>/dev/null || true
 wait_for "the game to have the keyboard at start" '[ "$(xdotool getwindowfocus)" = "$form" ]'
 # Biologie, then a click into the entry box, as a player begins.
 xdotool mousemove --window "$form" 648 128 click 1
-sleep 0.5
+wait_for "the first question" \
+  '[ -n "$("$wine_run" "$probe" text Label1 | tr -d "\r")" ]'
 xdotool mousemove --window "$form" 424 336 click 1
-sleep 0.5
+wait_for "the entry box to have the focus" '"$wine_run" "$probe" focused Edit1'
 xdotool windowminimize "$form"
 wait_for "the game to be minimised" 'xprop -id "$app" WM_STATE | grep -q Iconic'
 

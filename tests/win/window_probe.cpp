@@ -3,6 +3,8 @@
 // shortcut, an installer) and must see what reached it:
 //   window_probe text CONTROL    prints the control's text (Edit1, Label1, ...)
 //   window_probe press CONTROL   clicks a panel or a button
+//   window_probe focused CONTROL exits 0 when the control has the game's
+//                                keyboard focus, 3 when it has not
 //   window_probe close           closes the game window
 // Exits 1 when there is no game window, 2 for a word it does not know.
 #include <windows.h>
@@ -52,6 +54,12 @@ int wmain(int argc, wchar_t* argv[]) {
                               static_cast<int>(utf8.size()), nullptr, nullptr)));
     std::puts(utf8.c_str());
     return 0;
+  }
+  if (command == L"focused") {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    const DWORD id = ::GetWindowThreadProcessId(form, nullptr);
+    return ::GetGUIThreadInfo(id, &thread) && thread.hwndFocus == hwnd ? 0 : 3;
   }
   if (command == L"press") {
     ::PostMessageW(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
