@@ -126,5 +126,23 @@ TEST(ToolArguments, HelpThatCannotBeWrittenFails) {
   }
 }
 
+TEST(ToolArguments, AWrongArgumentIsNamed) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* said;
+  } cases[] = {
+      {{"--onbekend"}, "onbekend argument: --onbekend"},
+      {{"biologie", "a.csv", "mijn vragen.csv", "x"},
+       "onbekende argumenten: \"mijn vragen.csv\" x"},
+      {{"--map"}, "--map verwacht een waarde"},
+  };
+  for (const auto& test : cases) {
+    const TRun run = Tool(tools::RunQuizImport, test.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, std::string("quiz-import: ") + test.said +
+                           "; \"quiz-import --help\" zegt welke argumenten er zijn\n");
+  }
+}
+
 }  // namespace
 }  // namespace quiz::test

@@ -23,6 +23,30 @@ void SpeakDutch(CLI::App& app) {
   app.get_help_ptr()->group("Opties");
 }
 
+namespace {
+
+// What was wrong, named: CLI11 says it in English, with the arguments after
+// the last ": " or the option before the first.
+std::string DutchParseError(const CLI::App& app, const CLI::ParseError& error) {
+  const std::string what = error.what();
+  const std::size_t colon = what.find(": ");
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+    const std::vector<std::string> extras = app.remaining();
+    std::string names;
+    for (const std::string& extra : extras) {
+      names += (names.empty() ? "" : " ") +
+               (extra.find(' ') == std::string::npos ? extra : "\"" + extra + "\"");
+    }
+    return (extras.size() == 1 ? "onbekend argument: " : "onbekende argumenten: ") + names;
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr && colon != std::string::npos) {
+    return what.substr(0, colon) + " verwacht een waarde";
+  }
+  return "de argumenten kloppen niet";
+}
+
+}  // namespace
+
 std::optional<int> Parse(CLI::App& app, const std::vector<std::string>& arguments,
                          std::ostream& out, std::ostream& err) {
   // CLI11 takes a vector of arguments last one first.
@@ -37,8 +61,9 @@ std::optional<int> Parse(CLI::App& app, const std::vector<std::string>& argument
       return 2;
     }
     return 0;
-  } catch (const CLI::ParseError&) {
-    err << app.get_name() << ": de argumenten kloppen niet\n" << app.help();
+  } catch (const CLI::ParseError& error) {
+    err << app.get_name() << ": " << Printable(DutchParseError(app, error)) << "; \""
+        << app.get_name() << " --help\" zegt welke argumenten er zijn\n";
     return 2;
   }
   return std::nullopt;
