@@ -244,10 +244,13 @@ TEST(QuizCheckFiles, RefusalsAndAReportThatCannotBeWritten) {
   EXPECT_EQ(empty.status, 2);
   EXPECT_TRUE(empty.err.starts_with("quiz-check: de mapnaam is leeg\n"));
   EXPECT_EQ(empty.out, "");
-  for (const std::vector<std::string>& wrong :
-       {std::vector<std::string>{"--bogus"}, std::vector<std::string>{"a", "b"}}) {
+  // A wrong argument is named, with where the right ones are said.
+  for (const auto& [wrong, said] :
+       {std::pair{std::vector<std::string>{"--bogus"}, "onbekend argument: --bogus"},
+        std::pair{std::vector<std::string>{"a", "b"}, "onbekend argument: b"}}) {
     const TRun run = Tool(quiz_check::RunQuizCheck, wrong);
-    EXPECT_NE(run.err.find("Gebruik: quiz-check [OPTIES] [MAP]"), std::string::npos);
+    EXPECT_EQ(run.err, std::string("quiz-check: ") + said +
+                           "; \"quiz-check --help\" zegt welke argumenten er zijn\n");
     EXPECT_EQ(run.status, 2);
   }
   TCategoryDir dir;
