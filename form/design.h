@@ -6,7 +6,7 @@
 
 #include "quiz/window_ops.h"
 
-// The game window's design, once for both windows (Qt and Windows): the
+// The game window's design, once for every front end (Qt, Windows, the page): the
 // controls with their kind, place, size, text at start, colour, font and
 // tab order, the colours and the fonts. Texts are Windows-1252 bytes.
 namespace form {

@@ -7,9 +7,9 @@
 
 namespace form {
 
-// Where the keyboard focus goes, for both windows: at the first activation
-// to the first visible tab stop ("Stop" at start); when the window is
-// active again back to the control that had it, if that can still take
+// Where the keyboard focus goes, for every front end: at the first
+// activation to the first visible tab stop ("Stop" at start); when the
+// window is active again back to the control that had it, if that can still take
 // it. A control that is hidden gives the focus up to the form itself, now
 // and at the next activation, so that no control has it and Enter and Esc
 // reach nothing, where the toolkits would pass it on to the next control.

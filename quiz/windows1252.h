@@ -3,7 +3,7 @@
 #include <optional>
 
 // Category files are Windows-1252; screens and the authors' files speak
-// Unicode. This one table serves both windows and the tools.
+// Unicode. This one table serves every front end and the tools.
 namespace quiz {
 
 // The character of a Windows-1252 byte. Every byte has one: the five the

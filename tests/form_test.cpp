@@ -1,4 +1,4 @@
-// What both windows share: the title rule, the error text rule, the
+// What every front end shares: the title rule, the error text rule, the
 // focus rule and the form's design.
 #include <gtest/gtest.h>
 

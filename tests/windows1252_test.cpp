@@ -1,4 +1,4 @@
-// The one Windows-1252 table both windows and the tools convert with.
+// The one Windows-1252 table every front end and the tools convert with.
 #include "quiz/windows1252.h"
 
 #include <gtest/gtest.h>
