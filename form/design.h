@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "quiz/quiz_flow.h"
 #include "quiz/window_ops.h"
 
 // The game window's design, once for every front end (Qt, Windows, the page): the
@@ -70,6 +71,10 @@ struct TControlDesign {
   TColour colour;
   TFont font;
   int tabOrder;  // -1: not a tab stop
+  // The quiz flow's handler that a click on the control runs; none for a
+  // control a click starts nothing on. Every front end forwards a click to
+  // form::Clicked, which runs it.
+  void (quiz::TQuiz::*click)();
 };
 
 // The window itself.
@@ -110,31 +115,32 @@ inline constexpr std::size_t kControlCount = 13;
 // In the order of creation, which is also the order of the tab stops.
 inline constexpr std::array<TControlDesign, kControlCount> kControls{{
     {quiz::TControl::Label1, TKind::Label, 0, 40, 6, 32, "", colours::kFuchsia, detail::kAndalus21,
-     -1},
+     -1, nullptr},
     {quiz::TControl::Label2, TKind::Label, 80, 144, 6, 29, "", colours::kYellow, detail::kAndalus19,
-     -1},
+     -1, nullptr},
     {quiz::TControl::Label3, TKind::Label, 336, 280, 196, 20, "Typ hier je antwoord in!!!",
-     colours::kAqua, detail::kSansSerif16Bold, -1},
+     colours::kAqua, detail::kSansSerif16Bold, -1, nullptr},
     {quiz::TControl::Label4, TKind::Label, 80, 184, 6, 29, "", colours::kLime, detail::kAndalus19,
-     -1},
+     -1, nullptr},
     {quiz::TControl::Label5, TKind::Label, 80, 224, 6, 29, "", colours::kCream, detail::kAndalus19,
-     -1},
+     -1, nullptr},
     {quiz::TControl::Label6, TKind::Label, 56, 24, 751, 37,
      "Kies \xE9\xE9n van de 3  spelletjes door op \xE9\xE9n van de 3 buttons te klikken!",
-     colours::kInfoBk, detail::kAndalus24, -1},
+     colours::kInfoBk, detail::kAndalus24, -1, nullptr},
     {quiz::TControl::Button1, TKind::Button, 304, 376, 241, 65, "Volgende vraag", colours::kBtnFace,
-     kWindowFont, 0},
+     kWindowFont, 0, &quiz::TQuiz::Button1Click},
     {quiz::TControl::Button2, TKind::Button, 640, 392, 177, 41, "Stop", colours::kBtnFace,
-     kWindowFont, 1},
-    {quiz::TControl::Edit1, TKind::Edit, 416, 328, 33, 21, "", colours::kWindow, kWindowFont, 2},
+     kWindowFont, 1, &quiz::TQuiz::Button2Click},
+    {quiz::TControl::Edit1, TKind::Edit, 416, 328, 33, 21, "", colours::kWindow, kWindowFont, 2,
+     nullptr},
     {quiz::TControl::Panel1, TKind::Panel, 592, 88, 113, 81, "Biologie", colours::kLime,
-     kWindowFont, -1},
+     kWindowFont, -1, &quiz::TQuiz::Panel1Click},
     {quiz::TControl::Panel2, TKind::Panel, 376, 88, 113, 81, "Psychopathologie",
-     colours::kActiveBorder, kWindowFont, -1},
+     colours::kActiveBorder, kWindowFont, -1, &quiz::TQuiz::Panel2Click},
     {quiz::TControl::Panel3, TKind::Panel, 152, 88, 113, 81, "Programmeren", colours::kRed,
-     kWindowFont, -1},
+     kWindowFont, -1, &quiz::TQuiz::Panel3Click},
     {quiz::TControl::Button3, TKind::Button, 40, 392, 145, 41, "Ander quiz kiezen",
-     colours::kBtnFace, kWindowFont, 6},
+     colours::kBtnFace, kWindowFont, 6, &quiz::TQuiz::Button3Click},
 }};
 
 // A label or a message box shows at most this many characters: far more

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "form/design.h"
+#include "form/dispatch.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
@@ -91,36 +92,23 @@ TForm1::TForm1(QString title, TFailureReport report, std::string folder)
   ControlAs<QLineEdit>(TControl::Edit1)
       ->setAccessibleName(ControlAs<TLabel>(TControl::Label3)->text());
 
-  connect(ControlAs<QPushButton>(TControl::Button1), &QPushButton::clicked, this,
-          &TForm1::Button1Click);
-  connect(ControlAs<QPushButton>(TControl::Button2), &QPushButton::clicked, this,
-          &TForm1::Button2Click);
-  connect(ControlAs<TPanel>(TControl::Panel1), &TPanel::clicked, this, &TForm1::Panel1Click);
-  connect(ControlAs<TPanel>(TControl::Panel2), &TPanel::clicked, this, &TForm1::Panel2Click);
-  connect(ControlAs<TPanel>(TControl::Panel3), &TPanel::clicked, this, &TForm1::Panel3Click);
-  connect(ControlAs<QPushButton>(TControl::Button3), &QPushButton::clicked, this,
-          &TForm1::Button3Click);
+  // A click reaches the quiz flow's handler that the design gives it.
+  for (const form::TControlDesign& design : form::kControls) {
+    if (design.click == nullptr) continue;
+    const auto clicked = [this, control = design.control] {
+      form::Clicked(quiz_, control, report_);
+    };
+    if (design.kind == form::TKind::Panel) {
+      connect(ControlAs<TPanel>(design.control), &TPanel::clicked, this, clicked);
+    } else {
+      connect(ControlAs<QPushButton>(design.control), &QPushButton::clicked, this, clicked);
+    }
+  }
 
   scroll_->setWidget(canvas_);
   move(kOuterPosition);
   resize(kOuterSize);
-  FormCreate();
-}
-
-void TForm1::Button1Click() { Run(&quiz::TQuiz::Button1Click); }
-void TForm1::Button2Click() { Run(&quiz::TQuiz::Button2Click); }
-void TForm1::Panel1Click() { Run(&quiz::TQuiz::Panel1Click); }
-void TForm1::Panel2Click() { Run(&quiz::TQuiz::Panel2Click); }
-void TForm1::Panel3Click() { Run(&quiz::TQuiz::Panel3Click); }
-void TForm1::FormCreate() { Run(&quiz::TQuiz::FormCreate); }
-void TForm1::Button3Click() { Run(&quiz::TQuiz::Button3Click); }
-
-void TForm1::Run(void (quiz::TQuiz::*operation)()) {
-  try {
-    (quiz_.*operation)();
-  } catch (const std::exception& failure) {
-    report_(failure);
-  }
+  form::Created(quiz_, report_);
 }
 
 QWidget* TForm1::Control(TControl control) const {

@@ -48,16 +48,6 @@ class TForm1 : public QWidget, public quiz::TWindowOps {
   bool event(QEvent* event) override;
 
  private:
-  void Button1Click();
-  void Button2Click();
-  void Panel1Click();
-  void Panel2Click();
-  void Panel3Click();
-  void FormCreate();
-  void Button3Click();
-
-  // Runs one handler; a failure ends it there and goes to the report.
-  void Run(void (quiz::TQuiz::*operation)());
   template <typename T>
   T* ControlAs(quiz::TControl control) const {
     return qobject_cast<T*>(Control(control));

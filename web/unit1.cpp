@@ -1,8 +1,7 @@
 #include "web/unit1.h"
 
-#include <exception>
-
 #include "form/design.h"
+#include "form/dispatch.h"
 #include "form/error_text.h"
 #include "web/look.h"
 #include "web/message_box.h"
@@ -120,31 +119,21 @@ TForm1::TForm1(val root, std::string title, std::string folder)
 val& TForm1::Element(TControl control) { return elements_.at(static_cast<std::size_t>(control)); }
 
 void TForm1::Start() {
-  Run(&quiz::TQuiz::FormCreate);
+  form::Created(quiz_, ErrorBox());
   Activate();
 }
 
 void TForm1::Click(int control) {
-  if (ended_) return;
-  switch (static_cast<TControl>(control)) {
-    case TControl::Button1: Run(&quiz::TQuiz::Button1Click); break;
-    case TControl::Button2: Run(&quiz::TQuiz::Button2Click); break;
-    case TControl::Button3: Run(&quiz::TQuiz::Button3Click); break;
-    case TControl::Panel1: Run(&quiz::TQuiz::Panel1Click); break;
-    case TControl::Panel2: Run(&quiz::TQuiz::Panel2Click); break;
-    case TControl::Panel3: Run(&quiz::TQuiz::Panel3Click); break;
-    default: break;
-  }
+  if (ended_ || control < 0 || control >= static_cast<int>(form::kControlCount)) return;
+  form::Clicked(quiz_, static_cast<TControl>(control), ErrorBox());
 }
 
-void TForm1::Run(void (quiz::TQuiz::*operation)()) {
-  try {
-    (quiz_.*operation)();
-  } catch (const std::exception& failure) {
+form::TReport TForm1::ErrorBox() {
+  return [this](const std::exception& failure) {
     Deactivate();
     ShowMessageDialog(title_, form::ErrorText(failure.what()), TBoxKind::Error);
     Activate();
-  }
+  };
 }
 
 void TForm1::SetVisible(TControl control, bool visible) {

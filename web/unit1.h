@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "form/dispatch.h"
 #include "form/focus.h"
 #include "quiz/quiz_flow.h"
 #include "quiz/window_ops.h"
@@ -38,8 +39,8 @@ class TForm1 final : public quiz::TWindowOps {
 
  private:
   emscripten::val& Element(quiz::TControl control);
-  // Runs one handler; a failure ends it there and goes to the error box.
-  void Run(void (quiz::TQuiz::*operation)());
+  // A handler's failure, in the page's error box.
+  form::TReport ErrorBox();
   // The form loses the activation to a box, and gets it back.
   void Deactivate();
   void Activate();

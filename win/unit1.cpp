@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "form/design.h"
+#include "form/dispatch.h"
 #include "form/error_text.h"
 #include "win/accessible.h"
 #include "win/controls.h"
@@ -139,7 +140,7 @@ TForm1::TForm1(HWND owner, std::wstring title, std::string folder)
   // question and its options are read out when they change.
   NameAfterPrompt(Control(TControl::Edit1), Control(TControl::Label3));
   for (TControl read : kReadOut) MarkLiveRegion(Control(read));
-  FormCreate();
+  form::Created(quiz_, ErrorBox());
   UpdateScrollRange();
 }
 
@@ -150,20 +151,10 @@ TForm1::~TForm1() {
 
 HWND TForm1::Control(TControl control) const { return controls_.at(Index(control)); }
 
-void TForm1::Button1Click() { Run(&quiz::TQuiz::Button1Click); }
-void TForm1::Button2Click() { Run(&quiz::TQuiz::Button2Click); }
-void TForm1::Panel1Click() { Run(&quiz::TQuiz::Panel1Click); }
-void TForm1::Panel2Click() { Run(&quiz::TQuiz::Panel2Click); }
-void TForm1::Panel3Click() { Run(&quiz::TQuiz::Panel3Click); }
-void TForm1::FormCreate() { Run(&quiz::TQuiz::FormCreate); }
-void TForm1::Button3Click() { Run(&quiz::TQuiz::Button3Click); }
-
-void TForm1::Run(void (quiz::TQuiz::*operation)()) {
-  try {
-    (quiz_.*operation)();
-  } catch (const std::exception& failure) {
+form::TReport TForm1::ErrorBox() {
+  return [this](const std::exception& failure) {
     ShowErrorBox(hwnd_, title_, FromWindows1252(form::ErrorText(failure.what())));
-  }
+  };
 }
 
 void TForm1::SetVisible(TControl control, bool visible) {
@@ -211,14 +202,11 @@ void TForm1::Command(int id) {
     }
     return;
   }
-  switch (static_cast<TControl>(id - ControlId(TControl::Label1))) {
-    case TControl::Button1: Button1Click(); break;
-    case TControl::Button2: Button2Click(); break;
-    case TControl::Button3: Button3Click(); break;
-    case TControl::Panel1: Panel1Click(); break;
-    case TControl::Panel2: Panel2Click(); break;
-    case TControl::Panel3: Panel3Click(); break;
-    default: break;  // Esc (IDCANCEL) and the rest start nothing
+  // A control's click runs what the design gives it; Esc (IDCANCEL) and
+  // the rest start nothing.
+  const int control = id - ControlId(TControl::Label1);
+  if (control >= 0 && control < static_cast<int>(form::kControlCount)) {
+    form::Clicked(quiz_, static_cast<TControl>(control), ErrorBox());
   }
 }
 

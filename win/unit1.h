@@ -6,6 +6,7 @@
 #include <string>
 
 #include "form/design.h"
+#include "form/dispatch.h"
 #include "form/focus.h"
 #include "quiz/quiz_flow.h"
 #include "quiz/window_ops.h"
@@ -50,15 +51,8 @@ class TForm1 : public quiz::TWindowOps {
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  void Button1Click();
-  void Button2Click();
-  void Panel1Click();
-  void Panel2Click();
-  void Panel3Click();
-  void FormCreate();
-  void Button3Click();
-  // Runs one handler; a failure ends it there and goes to the error box.
-  void Run(void (quiz::TQuiz::*operation)());
+  // A handler's failure, in the application's error box.
+  form::TReport ErrorBox();
   void Command(int id);
   void Activate(bool active);
   void UpdateScrollRange();

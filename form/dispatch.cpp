@@ -1,0 +1,23 @@
+#include "form/dispatch.h"
+
+#include "form/design.h"
+
+namespace form {
+
+void Run(quiz::TQuiz& quiz, void (quiz::TQuiz::*handler)(), const TReport& report) {
+  try {
+    (quiz.*handler)();
+  } catch (const std::exception& failure) {
+    report(failure);
+  }
+}
+
+void Clicked(quiz::TQuiz& quiz, quiz::TControl control, const TReport& report) {
+  if (const auto handler = Design(control).click) Run(quiz, handler, report);
+}
+
+void Created(quiz::TQuiz& quiz, const TReport& report) {
+  Run(quiz, &quiz::TQuiz::FormCreate, report);
+}
+
+}  // namespace form
