@@ -33,8 +33,11 @@ int RunGame(int& argc, char** argv, const std::function<void()>& started) {
     return QApplication::exec();
   } catch (const std::exception& failure) {
     // Nothing of the window can be trusted here, so the box stands alone.
-    QMessageBox::critical(nullptr, QStringLiteral("Application Error"),
-                          QString::fromLocal8Bit(form::ErrorText(failure.what())));
+    QMessageBox::critical(
+        nullptr,
+        QString::fromLatin1(form::kStartFailureCaption.data(),
+                            static_cast<qsizetype>(form::kStartFailureCaption.size())),
+        QString::fromLocal8Bit(form::ErrorText(failure.what())));
     return 1;
   }
 }

@@ -8,6 +8,28 @@ std::string_view FaceName(TFace face) {
   return face == TFace::Andalus ? "Andalus" : "MS Sans Serif";
 }
 
+const TFaceNames& FaceNames(TFace face) {
+  static constexpr TFaceNames kSerif{
+      {"Andalus", "Times New Roman", "Tinos", "Liberation Serif", ""}, true};
+  static constexpr TFaceNames kSans{
+      {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Arimo", "Liberation Sans"}, false};
+  return face == TFace::Andalus ? kSerif : kSans;
+}
+
+TColour ClassicColour(const TColour& colour) {
+  if (colour.source == TColour::TSource::Rgb) return colour;
+  switch (colour.system) {
+    case colours::kWindow.system: return TColour::Rgb(255, 255, 255);
+    case colours::kWindowText.system: return TColour::Rgb(0, 0, 0);
+    case colours::kActiveBorder.system: return TColour::Rgb(180, 180, 180);
+    case colours::kBtnFace.system: return TColour::Rgb(240, 240, 240);
+    case colours::kBtnShadow.system: return TColour::Rgb(160, 160, 160);
+    case colours::kBtnHighlight.system: return TColour::Rgb(255, 255, 255);
+    case colours::kInfoBk.system: return TColour::Rgb(255, 255, 225);
+    default: return TColour::Rgb(240, 240, 240);
+  }
+}
+
 const TControlDesign& Design(quiz::TControl control) {
   for (const TControlDesign& design : kControls) {
     if (design.control == control) return design;

@@ -58,6 +58,21 @@ struct TFont {
 
 std::string_view FaceName(TFace face);
 
+// The face and, where it is missing, the faces of the same metrics or kind
+// to show instead, best first, for every front end that names fonts by
+// family: Andalus falls back to a serif (Times New Roman's metrics), MS Sans
+// Serif to a sans serif.
+struct TFaceNames {
+  std::array<std::string_view, 5> names;  // an empty one ends the list
+  bool serif;
+};
+const TFaceNames& FaceNames(TFace face);
+
+// What the classic Windows scheme shows for a system colour, for a front
+// end whose desktop has no colour of that meaning (the page, and Linux for
+// the active border).
+TColour ClassicColour(const TColour& colour);
+
 enum class TKind { Label, Button, Edit, Panel };
 
 struct TControlDesign {

@@ -17,9 +17,11 @@ QColor ToQColor(const form::TColour& colour) {
     case form::colours::kBtnShadow.system: return palette.color(QPalette::Dark);
     case form::colours::kBtnHighlight.system: return palette.color(QPalette::Light);
     case form::colours::kInfoBk.system: return palette.color(QPalette::ToolTipBase);
-    // The border of an active window in the classic Windows scheme; no
-    // Linux desktop palette has a colour of that meaning.
-    case form::colours::kActiveBorder.system: return {180, 180, 180};
+    // No Linux desktop palette has a colour of that meaning.
+    case form::colours::kActiveBorder.system: {
+      const form::TColour classic = form::ClassicColour(colour);
+      return {classic.red, classic.green, classic.blue};
+    }
     default: return palette.color(QPalette::Window);
   }
 }

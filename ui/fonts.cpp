@@ -5,11 +5,13 @@
 namespace ui {
 
 QFont MakeFont(const form::TFont& design) {
-  const std::string_view name = form::FaceName(design.face);
+  QStringList families;
+  for (std::string_view name : form::FaceNames(design.face).names) {
+    if (name.empty()) break;
+    families << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  }
   QFont font;
-  font.setFamilies({QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
-                    design.face == form::TFace::Andalus ? QStringLiteral("Liberation Serif")
-                                                        : QStringLiteral("Liberation Sans")});
+  font.setFamilies(families);
   font.setPixelSize(design.height);
   font.setBold(design.bold);
   return font;

@@ -3,29 +3,22 @@
 namespace web {
 
 std::string CssColour(const form::TColour& colour) {
-  if (colour.source == form::TColour::TSource::Rgb) {
-    return "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
-           std::to_string(colour.blue) + ")";
-  }
-  switch (colour.system) {
-    case form::colours::kWindow.system: return "#ffffff";
-    case form::colours::kWindowText.system: return "#000000";
-    case form::colours::kActiveBorder.system: return "#b4b4b4";
-    case form::colours::kBtnFace.system: return "#f0f0f0";
-    case form::colours::kBtnShadow.system: return "#a0a0a0";
-    case form::colours::kBtnHighlight.system: return "#ffffff";
-    case form::colours::kInfoBk.system: return "#ffffe1";
-    default: return "#f0f0f0";
-  }
+  const form::TColour shown = form::ClassicColour(colour);
+  return "rgb(" + std::to_string(shown.red) + "," + std::to_string(shown.green) + "," +
+         std::to_string(shown.blue) + ")";
 }
 
 std::string CssFont(const form::TFont& font) {
-  const std::string faces =
-      font.face == form::TFace::Andalus
-          ? "Andalus, \"Times New Roman\", Tinos, \"Liberation Serif\", serif"
-          : "\"MS Sans Serif\", \"Microsoft Sans Serif\", Arial, Arimo, \"Liberation Sans\", "
-            "sans-serif";
-  return std::string(font.bold ? "bold " : "") + std::to_string(font.height) + "px " + faces;
+  const form::TFaceNames& faces = form::FaceNames(font.face);
+  std::string families;
+  for (std::string_view name : faces.names) {
+    if (name.empty()) break;
+    families += (name.find(' ') == std::string_view::npos ? std::string(name)
+                                                          : "\"" + std::string(name) + "\"") +
+                ", ";
+  }
+  families += faces.serif ? "serif" : "sans-serif";
+  return std::string(font.bold ? "bold " : "") + std::to_string(font.height) + "px " + families;
 }
 
 }  // namespace web

@@ -18,7 +18,7 @@ TFont CreateDesignFont(const form::TFont& font, int dpi) {
   // Where the face is missing, the font mapper keeps to its kind: a serif
   // for Andalus (as the Linux edition's Liberation Serif), a sans serif for
   // MS Sans Serif.
-  const DWORD family = font.face == form::TFace::Andalus ? FF_ROMAN : FF_SWISS;
+  const DWORD family = form::FaceNames(font.face).serif ? FF_ROMAN : FF_SWISS;
   return TFont(
       Checked(::CreateFontW(-Scaled(font.height, dpi), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
                             FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,

@@ -46,7 +46,9 @@ int RunGame(void (*started)()) {
   } catch (const std::exception& failure) {
     // Nothing of the window can be trusted here, so the box stands alone.
     const std::wstring text = FromWindows1252(form::ErrorText(failure.what()));
-    ::MessageBoxW(nullptr, text.c_str(), L"Application Error", MB_OK | MB_ICONSTOP);
+    const std::wstring caption(form::kStartFailureCaption.begin(),
+                               form::kStartFailureCaption.end());
+    ::MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONSTOP);
     return 1;
   }
 }
