@@ -142,8 +142,9 @@ std::vector<TBackup> TCategoryStore::Backups(const quiz::TCategory& category) co
   const fs::path backups = folder_ / kBackupFolder;
   if (platform::StatusOf(backups).kind != TNodeKind::Folder) return found;
   try {
-    for (const std::string& name : BackupsOldestFirst(backups, category.caption)) {
-      found.insert(found.begin(), {name, backups / platform::PathOf(name)});
+    const std::vector<std::string> names = BackupsOldestFirst(backups, category.caption);
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+      found.push_back({*name, backups / platform::PathOf(*name)});
     }
   } catch (const ESystemError&) {
     return {};
