@@ -224,10 +224,13 @@ TEST(QuizExeDpi, TheWholeFormScalesAndEveryTextFits) {
   TQuizProcess quiz(kQuizExe, kSourceDir);
   ASSERT_NE(quiz.Form(), nullptr) << "started: " << quiz.Started() << ", exit "
                                   << quiz.ExitCode(10);
+  // The window manager may place the window before it sizes it: wait for
+  // both.
   RECT outer{};
   WaitUntil([&] {
     ::GetWindowRect(quiz.Form(), &outer);
-    return outer.left == scaled(192) && outer.top == scaled(122);
+    return outer.left == scaled(192) && outer.top == scaled(122) &&
+           outer.right - outer.left == scaled(870) && outer.bottom - outer.top == scaled(500);
   });
   EXPECT_EQ(outer.left, scaled(192));
   EXPECT_EQ(outer.top, scaled(122));
