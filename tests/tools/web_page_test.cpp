@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_scratch.h"
+#include "quiz/page_carrier.h"
 #include "tools/sheets/page_shape.h"
 
 namespace quiz::test {
@@ -14,7 +15,7 @@ namespace {
 // A small game page of the build's shape, with a stand-in program, that
 // carries one file already.
 const std::string kEmptyPage = tools::FilledGamePage("main{}", "program()", "AGFzbQ==");
-const std::string kElement = std::string(tools::kPageCategoriesTag) + "\n";
+const std::string kElement = std::string(quiz::kPageCategoriesTag) + "\n";
 
 std::string Carrying(const std::string& lines) {
   std::string page = kEmptyPage;
@@ -38,7 +39,7 @@ TEST(WebPage, Base64AsThePageDecodesIt) {
                {"fooba", "Zm9vYmE="},
                {std::string_view("\xE9\xFF\x00\x80", 4), "6f8AgA=="}};
   for (const auto& test : cases) {
-    EXPECT_EQ(tools::EncodeBase64(std::string(test.bytes.data(), test.bytes.size())), test.text);
+    EXPECT_EQ(quiz::EncodeBase64(std::string(test.bytes.data(), test.bytes.size())), test.text);
   }
 }
 
@@ -48,10 +49,10 @@ TEST(WebPage, EveryFileOfTheFolderByteForByteAndNoneThatIsMissing) {
   scratch.dir.Write("vragenpsy.txt", "");  // an empty file is there, empty
   const auto page = tools::PageWithCategories(kGamePage, scratch.dir.Folder());
   ASSERT_TRUE(page.has_value());
-  EXPECT_EQ(page->text, Expected("vragen.txt " + tools::EncodeBase64("\xE9\xE9n?\r\n") +
+  EXPECT_EQ(page->text, Expected("vragen.txt " + quiz::EncodeBase64("\xE9\xE9n?\r\n") +
                                  "\n"
                                  "antwoorden.txt " +
-                                 tools::EncodeBase64(AnswersLine("a", "b", "c") + "\r\n") +
+                                 quiz::EncodeBase64(AnswersLine("a", "b", "c") + "\r\n") +
                                  "\n"
                                  "antwoordsleutel.txt YQ0K\n"
                                  "vragenpsy.txt \n"));
@@ -113,9 +114,9 @@ TEST(WebPage, CarriesWhatTheGameReadsThroughALink) {
   const std::string hundred = questions.substr(0, questions.find("Vraag 101?"));
   std::string hundredKeys;
   for (int i = 1; i <= 100; ++i) hundredKeys += "a\r\n";
-  EXPECT_EQ(page->text, Expected("vragen.txt " + tools::EncodeBase64(hundred) +
+  EXPECT_EQ(page->text, Expected("vragen.txt " + quiz::EncodeBase64(hundred) +
                                  "\nantwoorden.txt \nantwoordsleutel.txt " +
-                                 tools::EncodeBase64(hundredKeys) + "\n"));
+                                 quiz::EncodeBase64(hundredKeys) + "\n"));
   EXPECT_EQ(page->largestFile, "vragen.txt");
   // A last line without its end, and a lone CR, which ends no line.
   EXPECT_EQ(tools::LinesTheGameReads("a\rb\nc"), "a\rb\nc");

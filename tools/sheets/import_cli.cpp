@@ -13,6 +13,7 @@
 #include "tools/sheets/category_workbook.h"
 #include "tools/sheets/cli.h"
 #include "tools/sheets/cli_shared.h"
+#include "tools/sheets/import_report.h"
 #include "tools/sheets/sheet_lines.h"
 #include "tools/workbook/workbook_error.h"
 
@@ -35,19 +36,6 @@ struct TArguments {
   bool ownFolder = false;
   bool makeOwnFolder = false;
 };
-
-void PrintProblems(const TSheetLines& lines, const std::string& file, const TSheetImport& import,
-                   std::ostream& err) {
-  err << lines.Heading();
-  for (const TSheetProblem& problem : import.problems) err << lines.Line(problem, import.workbook);
-  if (import.problemsNotShown > 0) {
-    err << lines.Text("en nog " + std::to_string(import.problemsNotShown) + " fouten");
-  }
-  const std::size_t count = import.problems.size() + import.problemsNotShown;
-  err << lines.Text(std::string(kTool) + ": " + std::to_string(count) +
-                    (count == 1 ? " fout" : " fouten") + " in " + file +
-                    "; er is niets geschreven");
-}
 
 // "de vorige versie is bewaard in ...; "quiz-import --terug biologie" zet
 // haar terug".
@@ -177,7 +165,7 @@ std::optional<TSheetImport> ReadSheet(const std::string& file, const std::string
     return std::nullopt;
   }
   if (!import.problems.empty()) {
-    PrintProblems(TSheetLines(file, sheet, console), file, import, err);
+    err << ProblemsReport(TSheetLines(file, sheet, console), file, import, kTool);
     return std::nullopt;
   }
   return import;
@@ -286,16 +274,7 @@ int RunQuizImportIn(const std::vector<std::string>& arguments, std::ostream& out
   if (!store) return kFailure;
   const std::optional<TSheetImport> import = ReadSheet(given.file, given.sheet, console, err);
   if (!import) return kFailure;
-  const TSheetLines lines(given.file, given.sheet, console);
-  if (!import->notes.empty() || !import->warnings.empty()) out << lines.Heading();
-  for (const TSheetProblem& note : import->notes) out << lines.Line(note, import->workbook);
-  for (const TSheetProblem& warning : import->warnings) {
-    out << lines.Line(warning, import->workbook, "let op: ");
-  }
-  const std::size_t warnings = import->warnings.size() + import->warningsNotShown;
-  if (import->warningsNotShown > 0) {
-    out << lines.Text("en nog " + std::to_string(import->warningsNotShown) + " waarschuwingen");
-  }
+  out << WarningsReport(TSheetLines(given.file, given.sheet, console), *import);
   std::optional<store::TBackup> backup;
   try {
     backup = store->Write(*category, import->files);
@@ -304,11 +283,7 @@ int RunQuizImportIn(const std::vector<std::string>& arguments, std::ostream& out
     return kFailure;
   }
   out << category->caption << ": " << QuestionCount(import->questions) << " geschreven in "
-      << Absolute(PathOf(given.folder));
-  if (warnings > 0) {
-    out << ", met " << warnings << (warnings == 1 ? " waarschuwing" : " waarschuwingen")
-        << " (hierboven)";
-  }
+      << Absolute(PathOf(given.folder)) << WithWarnings(*import);
   if (ownFolder) out << "; Kennisquiz in het menu speelt ze nu";
   out << "\n";
   TellBackup(backup, given, *category, "de vorige versie", out);

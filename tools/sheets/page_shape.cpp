@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "quiz/page_carrier.h"
 #include "tools/sheets/page_template.h"
 #include "tools/sheets/web_page.h"
 
@@ -54,10 +55,10 @@ bool Fits(std::string_view name, std::string_view text) {
 // The template with the categories' element as one more place to fill.
 std::string Template() {
   std::string text(kGamePageTemplate);
-  const std::string empty = std::string(kPageCategoriesTag) + "\n</script>";
+  const std::string empty = std::string(quiz::kPageCategoriesTag) + "\n</script>";
   const std::size_t at = text.find(empty);
   if (at != std::string::npos) {
-    text.replace(at, empty.size(), std::string(kPageCategoriesTag) + "@BESTANDEN@</script>");
+    text.replace(at, empty.size(), std::string(quiz::kPageCategoriesTag) + "@BESTANDEN@</script>");
   }
   return text;
 }

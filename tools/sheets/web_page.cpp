@@ -5,6 +5,7 @@
 #include "platform/status.h"
 #include "platform/system_error.h"
 #include "quiz/categories.h"
+#include "quiz/page_carrier.h"
 #include "quiz/question_bank.h"
 #include "quiz/text_reader.h"
 #include "tools/common/player_folder.h"
@@ -17,31 +18,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kPageName = "kennisquiz.html";
-constexpr std::string_view kElementEnd = "</script>";
 
 bool IsFile(const fs::path& path) {
   return platform::StatusOf(path).kind == platform::TNodeKind::File;
 }
 
 }  // namespace
-
-std::string EncodeBase64(std::string_view bytes) {
-  static constexpr char kDigits[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-    std::uint32_t group = 0;
-    for (std::size_t k = 0; k < 3; ++k) {
-      group = (group << 8) | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-    }
-    for (std::size_t k = 0; k < 4; ++k) {
-      text += k <= n ? kDigits[(group >> (18 - 6 * k)) & 0x3F] : '=';
-    }
-  }
-  return text;
-}
 
 std::string_view LinesTheGameReads(std::string_view bytes) {
   std::size_t end = 0;
@@ -55,8 +37,9 @@ std::string_view LinesTheGameReads(std::string_view bytes) {
 
 std::optional<TPage> PageWithCategories(std::string_view gamePage, const fs::path& folder) {
   if (!IsGamePage(gamePage)) return std::nullopt;
-  const std::size_t start = gamePage.find(kPageCategoriesTag) + kPageCategoriesTag.size();
-  const std::size_t end = gamePage.find(kElementEnd, start);
+  const std::size_t start =
+      gamePage.find(quiz::kPageCategoriesTag) + quiz::kPageCategoriesTag.size();
+  const std::size_t end = gamePage.find(quiz::kPageCategoriesEnd, start);
   TPage page;
   std::string lines = "\n";
   for (const quiz::TCategory& category : quiz::kCategories) {
@@ -70,12 +53,12 @@ std::optional<TPage> PageWithCategories(std::string_view gamePage, const fs::pat
         // so there.
         continue;
       }
-      const std::string encoded = EncodeBase64(LinesTheGameReads(bytes));
-      if (encoded.size() > page.largestBytes) {
+      const std::string line = quiz::CarrierLine(file, LinesTheGameReads(bytes));
+      if (line.size() > page.largestBytes) {
         page.largestFile = std::string(file);
-        page.largestBytes = encoded.size();
+        page.largestBytes = line.size();
       }
-      lines += std::string(file) + " " + encoded + "\n";
+      lines += line;
     }
   }
   page.text = std::string(gamePage.substr(0, start)) + lines + std::string(gamePage.substr(end));

@@ -7,15 +7,11 @@
 #include <string_view>
 
 // The game as one web page: the page carries the category files, byte for
-// byte, as lines "NAME BASE64" in one element; the game in the page writes
+// byte, in one element (quiz/page_carrier.h); the game in the page writes
 // them into its own "bestanden" and loads them as on the desktop. Making a
 // page from a folder takes a game page (any: the one without categories or
 // one made before) and puts the folder's files into that element.
 namespace tools {
-
-// The element's opening tag, exactly as the game page writes it.
-inline constexpr std::string_view kPageCategoriesTag =
-    "<script type=\"text/plain\" id=\"kennisquiz-bestanden\">";
 
 // No page is made larger than this: a browser takes seconds to start a
 // page much larger, and no quiz needs a tenth of it.
@@ -43,8 +39,5 @@ std::string_view LinesTheGameReads(std::string_view bytes);
 // Windows, with the bundled data when installed on Linux, in the build of
 // a source tree. Nothing when there is none.
 std::optional<std::filesystem::path> StandardGamePage();
-
-// Standard base64, as the page decodes it.
-std::string EncodeBase64(std::string_view bytes);
 
 }  // namespace tools

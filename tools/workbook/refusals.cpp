@@ -1,8 +1,10 @@
 #include "tools/workbook/refusals.h"
 
-#include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace tools::workbook::refusal {
 
@@ -76,12 +78,31 @@ bool IsPlainInteger(std::string_view value) {
   return true;
 }
 
-std::string DutchNumber(std::string_view value) {
-  double number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number)) {
-    return std::string(value.substr(0, 40));
+// A cell's number as the workbook writes it ("1.5E-3"), or nothing. The
+// tools never change the C locale, so strtod reads the point, on every
+// system (the web build's library has no from_chars for doubles); `whole`
+// asks for nothing after the number.
+std::optional<double> NumberOf(std::string_view value, bool whole) {
+  const std::string text(value);
+  // Only what from_chars reads: no blank or "+" before it, no hexadecimal.
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' ||
+                        text[0] == '.') ||
+      text.find_first_of("xX") != std::string::npos) {
+    return std::nullopt;
   }
+  char* end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || (whole && end != text.c_str() + text.size()) ||
+      !std::isfinite(number)) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+std::string DutchNumber(std::string_view value) {
+  const std::optional<double> parsed = NumberOf(value, true);
+  if (!parsed) return std::string(value.substr(0, 40));
+  const double number = *parsed;
   char text[64];
   const double size = std::fabs(number);
   if (size != 0 && (size >= 1e11 || size < 1e-9)) {
@@ -103,18 +124,18 @@ std::string DutchNumber(std::string_view value) {
 }
 
 std::string DutchPercentage(std::string_view value) {
-  double number = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || !std::isfinite(number)) return std::string(value.substr(0, 40));
+  const std::optional<double> parsed = NumberOf(value, false);
+  if (!parsed) return std::string(value.substr(0, 40));
+  const double number = *parsed;
   char text[64];
   std::snprintf(text, sizeof text, "%.10g", number * 100);
   return WithComma(text) + " %";
 }
 
 std::string DutchDate(std::string_view serial, bool from1904) {
-  double number = 0;
-  const auto [end, error] = std::from_chars(serial.data(), serial.data() + serial.size(), number);
-  if (error != std::errc() || !std::isfinite(number) || number < 0 || number > 2958466) {
+  const std::optional<double> parsed = NumberOf(serial, false);
+  const double number = parsed.value_or(-1);
+  if (number < 0 || number > 2958466) {
     return std::string(serial.substr(0, 40));
   }
   auto whole = static_cast<long long>(number);

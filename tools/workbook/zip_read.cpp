@@ -152,20 +152,26 @@ std::string TZipReader::Read(std::string_view name) const {
     throw EWorkbookError("het deel " + entry->name +
                          " pakt uit tot meer dan 200 keer zijn grootte; dat doet geen werkmap");
   }
-  const std::uint64_t local = entry->local;
-  if (local + kLocalSize > archive_.size() || Little(archive_, local, 4) != kLocalSignature) {
+  // Each offset is held against the archive's size before it is used as
+  // one, which a 32-bit size (the web build's) also holds.
+  if (entry->local + kLocalSize > archive_.size()) {
+    Damaged("het deel " + entry->name + " ontbreekt");
+  }
+  const auto local = static_cast<std::size_t>(entry->local);
+  if (Little(archive_, local, 4) != kLocalSignature) {
     Damaged("het deel " + entry->name + " ontbreekt");
   }
   const std::uint64_t data =
       local + kLocalSize + Little(archive_, local + 26, 2) + Little(archive_, local + 28, 2);
   if (data + entry->compressed > archive_.size()) Damaged("het deel " + entry->name + " houdt op");
-  const std::string_view compressed = archive_.substr(data, entry->compressed);
+  const std::string_view compressed = archive_.substr(static_cast<std::size_t>(data),
+                                                      static_cast<std::size_t>(entry->compressed));
   std::string bytes;
   if (entry->method == kStored) {
     if (entry->compressed != entry->size) Damaged("het deel " + entry->name + " klopt niet");
     bytes = compressed;
   } else if (entry->method == kDeflated) {
-    bytes = Inflate(compressed, entry->size, entry->name);
+    bytes = Inflate(compressed, static_cast<std::size_t>(entry->size), entry->name);
   } else {
     Damaged("het deel " + entry->name + " is op een onbekende manier ingepakt");
   }

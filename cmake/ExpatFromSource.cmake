@@ -1,10 +1,11 @@
-# expat for the Windows build, from Debian's own source package (Debian
-# packages it for Linux only), so that both systems read workbooks with the
-# same parser. Fetched once into the build folder; the target is `expat`.
+# expat from Debian's own source package, for the builds that have no Debian
+# package of it (Windows, the web), so that every edition reads workbooks
+# with the same parser. Fetched once into the build folder; the target is
+# `expat`, its notice QUIZ_EXPAT_NOTICE.
 set(QUIZ_EXPAT_SOURCE ${CMAKE_BINARY_DIR}/expat-source CACHE PATH
-    "Debian's source of expat, as scripts/fetch-expat-source fetches it")
+    "Debian's source of expat, as scripts/fetch-debian-source fetches it")
 if(NOT EXISTS ${QUIZ_EXPAT_SOURCE}/expat/lib/xmlparse.c)
-  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/fetch-expat-source ${QUIZ_EXPAT_SOURCE}
+  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/fetch-debian-source expat ${QUIZ_EXPAT_SOURCE}
                   RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "the source of expat could not be fetched")
@@ -20,5 +21,4 @@ foreach(option BUILD_TOOLS BUILD_EXAMPLES BUILD_TESTS BUILD_DOCS BUILD_PKGCONFIG
 endforeach()
 add_subdirectory(${QUIZ_EXPAT_SOURCE}/expat ${CMAKE_BINARY_DIR}/expat EXCLUDE_FROM_ALL SYSTEM)
 target_compile_definitions(expat INTERFACE XML_STATIC)
-# Its notice goes into the Windows archive.
 set(QUIZ_EXPAT_NOTICE ${QUIZ_EXPAT_SOURCE}/debian/copyright)
