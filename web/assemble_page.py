@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""Makes the game page without categories: the template with the program's
-style, script and WebAssembly (as base64) inline, the style's and script's
-hashes in the page's Content-Security-Policy, so that nothing else may run
-and nothing may be fetched, and the licences of what it holds in a comment.
+"""Makes a page of the web edition (the game page without categories, or
+the maker page): the template with the program's style, script and
+WebAssembly (as base64) inline, the style's and script's hashes in the
+page's Content-Security-Policy, so that nothing else may run and nothing
+may be fetched, and the licences of what it holds in a comment.
 
-    assemble_page.py TEMPLATE STYLE GLUE PROGRAM WASM LICENCE NOTICE OUT
+    assemble_page.py TEMPLATE STYLE PROGRAM WASM OUT --glue JS... --notice TEXT...
+
+The glue files come before the program in the one script; the notices
+follow one another after the first (the project's licence).
 """
+import argparse
 import base64
 import hashlib
 import pathlib
@@ -16,11 +21,20 @@ def digest(text):
     return "sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode()
 
 
-def main(template, style, glue, program, wasm, licence, notice, out):
-    page = pathlib.Path(template).read_text(encoding="utf-8")
-    style_text = pathlib.Path(style).read_text(encoding="utf-8")
-    script = pathlib.Path(glue).read_text(encoding="utf-8") + pathlib.Path(program).read_text(
-        encoding="utf-8")
+def read(path):
+    return pathlib.Path(path).read_text(encoding="utf-8")
+
+
+def main():
+    parser = argparse.ArgumentParser(usage=__doc__)
+    for name in ("template", "style", "program", "wasm", "out"):
+        parser.add_argument(name)
+    parser.add_argument("--glue", nargs="+", required=True)
+    parser.add_argument("--notice", nargs="+", required=True)
+    given = parser.parse_args()
+    page = read(given.template)
+    style_text = read(given.style)
+    script = "".join(read(glue) for glue in given.glue) + read(given.program)
     # The script sits inside <script>; it must not end it early.
     if "</script" in script.lower():
         sys.exit("the program's script holds </script")
@@ -28,17 +42,15 @@ def main(template, style, glue, program, wasm, licence, notice, out):
                 .replace("@SCRIPT_HASH@", digest(script))
                 .replace("@STYLE@", style_text)
                 .replace("@SCRIPT@", script)
-                .replace("@PROGRAM@", base64.b64encode(pathlib.Path(wasm).read_bytes()).decode()))
-    notices = (pathlib.Path(licence).read_text(encoding="utf-8") + "\n"
-               + pathlib.Path(notice).read_text(encoding="utf-8"))
+                .replace("@PROGRAM@",
+                         base64.b64encode(pathlib.Path(given.wasm).read_bytes()).decode()))
+    notices = "\n".join(read(notice).strip() + "\n" for notice in given.notice)
     # An HTML comment ends at the first "--".
     if "--" in notices:
         sys.exit("a licence text holds --")
     page = page.replace("@LICENCES@", notices.strip())
-    pathlib.Path(out).write_text(page, encoding="utf-8")
+    pathlib.Path(given.out).write_text(page, encoding="utf-8")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 9:
-        sys.exit(__doc__)
-    main(*sys.argv[1:])
+    main()

@@ -60,6 +60,7 @@ class Engine:
 
     def centre(self, name):
         box = self.js("const e = document.querySelector(args[0]);"
+                      "if (e) e.scrollIntoView({block: 'nearest', inline: 'nearest'});"
                       "return e && e.getBoundingClientRect().toJSON();", selector(name))
         if box is None:
             raise AssertionError(f"no element {name}")

@@ -198,15 +198,8 @@ int ExportPage(const std::string& folder, const std::string& name, std::string g
            "veranderde, of een die niet af is); er is niets geschreven\n";
     return kFailure;
   }
-  if (page->text.size() > kMaxPageBytes) {
-    const auto mib = [](std::size_t bytes) {
-      return std::to_string((bytes + (1 << 20) - 1) >> 20);
-    };
-    err << kTool << ": de pagina zou " << mib(page->text.size()) << " MiB worden, meer dan de "
-        << (kMaxPageBytes >> 20) << " MiB die een browser snel opent; het meeste daarvan is "
-        << TextOf(PathOf(folder) / page->largestFile) << " (" << mib(page->largestBytes)
-        << " MiB in de pagina, van de eerste 100 regels: meer leest het spel niet). Maak de "
-           "regels korter; er is geen pagina geschreven\n";
+  if (const auto why = TooLarge(*page, TextOf(PathOf(folder) / page->largestFile))) {
+    err << kTool << ": " << *why << "; er is geen pagina geschreven\n";
     return kFailure;
   }
   if (const auto why = Unfit(name, PathOf(name), PathOf(folder))) {

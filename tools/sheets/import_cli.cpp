@@ -149,25 +149,9 @@ std::optional<TSheetImport> ReadSheet(const std::string& file, const std::string
                                       bool console, std::ostream& err) {
   const std::optional<std::string> bytes = ReadInput(file, kTool, err);
   if (!bytes) return std::nullopt;
-  const bool isWorkbook = bytes->starts_with("PK\x03\x04");
-  if (!isWorkbook && !sheet.empty()) {
-    err << kTool << ": " << file
-        << " is geen werkmap (.xlsx of .ods); --blad geldt alleen voor een werkmap\n";
-    return std::nullopt;
-  }
-  TSheetImport import;
-  try {
-    import = isWorkbook ? ImportWorkbook(*bytes, sheet) : ImportCsv(*bytes);
-  } catch (const workbook::EWorkbookError& error) {
-    // Names from inside the archive reach the message: nothing in them may
-    // steer the terminal.
-    err << kTool << ": " << file << ": " << Printable(error.what()) << "; er is niets geschreven\n";
-    return std::nullopt;
-  }
-  if (!import.problems.empty()) {
-    err << ProblemsReport(TSheetLines(file, sheet, console), file, import, kTool);
-    return std::nullopt;
-  }
+  std::string refusal;
+  auto import = ImportSheet(*bytes, TSheetLines(file, sheet, console), file, sheet, kTool, refusal);
+  err << refusal;
   return import;
 }
 

@@ -1,6 +1,38 @@
 #include "tools/sheets/import_report.h"
 
+#include "tools/common/text.h"
+#include "tools/sheets/category_csv.h"
+#include "tools/sheets/category_workbook.h"
+#include "tools/workbook/workbook_error.h"
+
 namespace tools {
+
+std::optional<TSheetImport> ImportSheet(std::string_view bytes, const TSheetLines& lines,
+                                        std::string_view file, std::string_view sheet,
+                                        std::string_view tool, std::string& refusal) {
+  const std::string said = tool.empty() ? std::string() : std::string(tool) + ": ";
+  const bool isWorkbook = bytes.starts_with("PK\x03\x04");
+  if (!isWorkbook && !sheet.empty()) {
+    refusal = said + std::string(file) +
+              " is geen werkmap (.xlsx of .ods); --blad geldt alleen voor een werkmap\n";
+    return std::nullopt;
+  }
+  TSheetImport import;
+  try {
+    import = isWorkbook ? ImportWorkbook(bytes, sheet) : ImportCsv(bytes);
+  } catch (const workbook::EWorkbookError& error) {
+    // Names from inside the archive reach the message: nothing in them may
+    // steer the terminal.
+    refusal = said + std::string(file) + ": " + Printable(error.what()) +
+              "; er is niets geschreven\n";
+    return std::nullopt;
+  }
+  if (!import.problems.empty()) {
+    refusal = ProblemsReport(lines, file, import, tool);
+    return std::nullopt;
+  }
+  return import;
+}
 
 std::string ProblemsReport(const TSheetLines& lines, std::string_view file,
                            const TSheetImport& import, std::string_view tool) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,13 @@ std::string ProblemsReport(const TSheetLines& lines, std::string_view file,
 // What was read differently from what stood there, then every warning;
 // empty when there is neither.
 std::string WarningsReport(const TSheetLines& lines, const TSheetImport& import);
+
+// A sheet's bytes read as quiz-import reads them: a workbook (known by its
+// content) or a CSV file. Nothing, with the report of why in `refusal`,
+// for a workbook that cannot be read or a sheet with any mistake.
+std::optional<TSheetImport> ImportSheet(std::string_view bytes, const TSheetLines& lines,
+                                        std::string_view file, std::string_view sheet,
+                                        std::string_view tool, std::string& refusal);
 
 // ", met 2 waarschuwingen (hierboven)", or nothing.
 std::string WithWarnings(const TSheetImport& import);

@@ -65,6 +65,16 @@ std::optional<TPage> PageWithCategories(std::string_view gamePage, const fs::pat
   return page;
 }
 
+std::optional<std::string> TooLarge(const TPage& page, std::string_view largestFile) {
+  if (page.text.size() <= kMaxPageBytes) return std::nullopt;
+  const auto mib = [](std::size_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20); };
+  return "de pagina zou " + mib(page.text.size()) + " MiB worden, meer dan de " +
+         std::to_string(kMaxPageBytes >> 20) + " MiB die een browser snel opent; het meeste " +
+         "daarvan is " + std::string(largestFile) + " (" + mib(page.largestBytes) +
+         " MiB in de pagina, van de eerste 100 regels: meer leest het spel niet). Maak de " +
+         "regels korter";
+}
+
 std::optional<fs::path> StandardGamePage() {
 #ifdef QUIZ_WEB_PAGE
   if (IsFile(QUIZ_WEB_PAGE)) return fs::path(QUIZ_WEB_PAGE);

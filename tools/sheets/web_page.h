@@ -31,6 +31,10 @@ struct TPage {
 std::optional<TPage> PageWithCategories(std::string_view gamePage,
                                         const std::filesystem::path& folder);
 
+// Why `page` is too large (over kMaxPageBytes) to be written, naming
+// `largestFile` as the teacher knows it; nothing when it is not.
+std::optional<std::string> TooLarge(const TPage& page, std::string_view largestFile);
+
 // The bytes of a category file that the game can read: up to and with the
 // line end of its 100th line.
 std::string_view LinesTheGameReads(std::string_view bytes);

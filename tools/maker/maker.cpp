@@ -1,0 +1,185 @@
+#include "tools/maker/maker.h"
+
+#include <vector>
+
+#include "platform/system_error.h"
+#include "platform/write.h"
+#include "quiz/io_error.h"
+#include "quiz/load_category.h"
+#include "quiz/page_carrier.h"
+#include "quiz/text_reader.h"
+#include "tools/common/text.h"
+#include "tools/quiz_check/category_check.h"
+#include "tools/quiz_check/report.h"
+#include "tools/sheets/category_workbook.h"
+#include "tools/sheets/import_report.h"
+#include "tools/sheets/page_shape.h"
+#include "tools/sheets/web_page.h"
+#include "tools/workbook/workbook_error.h"
+
+namespace tools::maker {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Puts `bytes` in the place of `path`, whole: written beside it first.
+void Replace(const fs::path& path, std::string_view bytes) {
+  fs::path beside = path;
+  beside += ".nieuw";
+  platform::Remove(beside);
+  platform::CreateNewFile(beside, bytes);
+  platform::Rename(beside, path);
+}
+
+void WriteCategory(const fs::path& folder, const quiz::TCategory& category,
+                   const std::array<std::string_view, 3>& files) {
+  const std::array<std::string_view, 3> names = {category.vragen, category.antwoorden,
+                                                 category.antwoordsleutel};
+  for (std::size_t i = 0; i < names.size(); ++i) Replace(folder / names[i], files[i]);
+}
+
+std::string Questions(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " vraag" : " vragen");
+}
+
+}  // namespace
+
+TMaker::TMaker(fs::path folder) : folder_(std::move(folder)) { source_.fill("meegeleverd"); }
+
+TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_view bytes) {
+  const quiz::TCategory& which = quiz::kCategories[category];
+  if (bytes.size() > quiz::kMaxFileBytes) {
+    refused_[category] = file;
+    return {false, file + " is groter dan " + std::to_string(quiz::kMaxFileBytes >> 20) +
+                       " MiB; zo groot is geen blad met vragen. Er is niets overgenomen\n"};
+  }
+  const TSheetLines lines(file, "", false);
+  std::string refusal;
+  const std::optional<TSheetImport> import = ImportSheet(bytes, lines, file, "", "", refusal);
+  if (!import) {
+    refused_[category] = file;
+    return {false, refusal};
+  }
+  try {
+    WriteCategory(folder_, which,
+                  {import->files.vragen, import->files.antwoorden, import->files.sleutel});
+  } catch (const platform::ESystemError& error) {
+    refused_[category] = file;
+    return {false, std::string(which.caption) + ": " + error.what() + "\n"};
+  }
+  refused_[category].clear();
+  source_[category] = file;
+  return {true, WarningsReport(lines, *import) + std::string(which.caption) + ": " +
+                    Questions(import->questions) + " uit " + file + WithWarnings(*import) +
+                    "\n"};
+}
+
+TStep TMaker::Open(const std::string& file, std::string_view page) {
+  if (!IsGamePage(page)) {
+    return {false, file + " is geen quizpagina van Kennisquiz (een andere pagina, een "
+                          "veranderde, of een die niet af is); er is niets overgenomen\n"};
+  }
+  const std::string_view carried = quiz::CarrierText(page);
+  const std::vector<quiz::TCarriedFile> files = quiz::CarriedFiles(carried);
+  const std::string provenance = quiz::CarriedProvenance(carried);
+  std::string report;
+  if (const std::string made = quiz::MadeAt(provenance); !made.empty()) {
+    report += file + " is gemaakt op " + made + "\n";
+  }
+  bool any = false;
+  for (std::size_t i = 0; i < kCategoryCount; ++i) {
+    const quiz::TCategory& category = quiz::kCategories[i];
+    std::array<std::optional<std::string_view>, 3> found;
+    const std::array<std::string_view, 3> names = {category.vragen, category.antwoorden,
+                                                   category.antwoordsleutel};
+    for (const quiz::TCarriedFile& carriedFile : files) {
+      for (std::size_t k = 0; k < names.size(); ++k) {
+        if (carriedFile.name == names[k]) found[k] = carriedFile.bytes;
+      }
+    }
+    if (!found[0] || !found[1] || !found[2]) {
+      report += std::string(category.caption) + ": niet (helemaal) in " + file +
+                "; de vragen van " + source_[i] + " blijven\n";
+      continue;
+    }
+    try {
+      WriteCategory(folder_, category, {*found[0], *found[1], *found[2]});
+    } catch (const platform::ESystemError& error) {
+      report += std::string(category.caption) + ": " + error.what() + "\n";
+      continue;
+    }
+    any = true;
+    refused_[i].clear();
+    // "Biologie toets.xlsx" in the provenance: the file it came from.
+    std::string source = file;
+    const std::string prefix = "\n" + std::string(category.caption) + " ";
+    if (const std::size_t at = ("\n" + provenance).find(prefix); at != std::string::npos) {
+      const std::size_t start = at + prefix.size() - 1;
+      source = provenance.substr(start, provenance.find('\n', start) - start) + " (via " + file +
+               ")";
+    }
+    source_[i] = source;
+    std::size_t count = 0;
+    try {
+      count = quiz::LoadCategory(category, fs::path(folder_).generic_string()).size();
+    } catch (const quiz::EInOutError&) {
+    }
+    report += std::string(category.caption) + ": " + Questions(count) + " uit " + source + "\n";
+  }
+  return {any, report};
+}
+
+TMadePage TMaker::Page(std::string_view gamePage, const std::string& moment) const {
+  std::string refusals;
+  for (std::size_t i = 0; i < kCategoryCount; ++i) {
+    if (!refused_[i].empty()) {
+      refusals += std::string(quiz::kCategories[i].caption) + ": " + refused_[i] +
+                  " heeft fouten (hierboven); kies het opnieuw als ze verbeterd zijn\n";
+    }
+  }
+  if (!refusals.empty()) return {std::nullopt, refusals + "Er is geen pagina bewaard.\n"};
+  std::vector<quiz_check::TCategoryCheck> checks;
+  for (const quiz::TCategory& category : quiz::kCategories) {
+    checks.push_back(quiz_check::CheckCategory(category, fs::path(folder_).generic_string()));
+  }
+  if (quiz_check::ExitStatus(checks) == 2) {
+    return {std::nullopt, quiz_check::TextReport(checks) +
+                              "Niet elke categorie kan geladen worden; er is geen pagina "
+                              "bewaard.\n"};
+  }
+  std::optional<TPage> page = PageWithCategories(gamePage, folder_);
+  if (!page) return {std::nullopt, "Deze pagina kan geen quizpagina maken (ze is beschadigd).\n"};
+  if (const auto why = TooLarge(*page, page->largestFile)) {
+    return {std::nullopt, *why + "; er is geen pagina bewaard\n"};
+  }
+  // Where the questions came from, beside them in the page.
+  std::string provenance = "gemaakt " + moment + "\n";
+  for (std::size_t i = 0; i < kCategoryCount; ++i) {
+    provenance += std::string(quiz::kCategories[i].caption) + " " + source_[i] + "\n";
+  }
+  const std::size_t end =
+      page->text.find(quiz::kPageCategoriesEnd,
+                      page->text.find(quiz::kPageCategoriesTag) + quiz::kPageCategoriesTag.size());
+  page->text.insert(end, quiz::CarrierLine(quiz::kProvenanceName, provenance));
+  std::string report = "De quizpagina is gemaakt, met";
+  for (std::size_t i = 0; i < checks.size(); ++i) {
+    report += (i == 0 ? " " : i + 1 == checks.size() ? " en " : ", ") + checks[i].caption + " (" +
+              Questions(checks[i].records.size()) + ")";
+  }
+  return {std::move(page->text), report + ".\n"};
+}
+
+std::optional<std::string> TMaker::Workbook(std::size_t category) const {
+  const quiz::TCategory& which = quiz::kCategories[category];
+  try {
+    return ExportWorkbook(quiz::LoadCategory(which, fs::path(folder_).generic_string()),
+                          workbook::TKind::Xlsx, std::string(which.caption));
+  } catch (const quiz::EInOutError&) {
+    return std::nullopt;
+  } catch (const workbook::EWorkbookError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace tools::maker

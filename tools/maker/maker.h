@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "quiz/categories.h"
+
+// The teacher's page that makes a quiz page: what it does with a chosen
+// sheet, a chosen page and the button that saves, over a folder of the
+// three categories' files (in the page, the browser's memory). The same
+// reading, checks and page as quiz-import and quiz-export.
+namespace tools::maker {
+
+inline constexpr std::size_t kCategoryCount = std::size(quiz::kCategories);
+
+// What a step says, in Dutch, as the tools print it.
+struct TStep {
+  bool ok = false;
+  std::string report;
+};
+
+struct TMadePage {
+  std::optional<std::string> page;  // nothing when it is refused
+  std::string report;
+};
+
+class TMaker {
+ public:
+  // `folder` holds the categories the maker starts with; it changes
+  // nothing but their files in it.
+  explicit TMaker(std::filesystem::path folder);
+
+  // A sheet (.xlsx, .ods, .csv, .txt) chosen for category `category`: its
+  // questions take the category's place, or, with any mistake, the
+  // category keeps what it had and no page is made until a good one is
+  // chosen.
+  TStep Choose(std::size_t category, const std::string& file, std::string_view bytes);
+
+  // A quiz page chosen to go on with: each category it carries whole
+  // takes the place of the maker's.
+  TStep Open(const std::string& file, std::string_view page);
+
+  // The quiz page: `gamePage` with the three categories, and where they
+  // came from, made at `moment`. Refused while a chosen sheet has
+  // mistakes or a category cannot be loaded.
+  TMadePage Page(std::string_view gamePage, const std::string& moment) const;
+
+  // The category as a workbook (.xlsx) to edit in a spreadsheet, as
+  // quiz-export writes it; nothing when it cannot be loaded.
+  std::optional<std::string> Workbook(std::size_t category) const;
+
+  // Where the category's questions came from: a file's name, or
+  // "meegeleverd".
+  const std::string& Source(std::size_t category) const { return source_.at(category); }
+
+ private:
+  std::filesystem::path folder_;
+  std::array<std::string, kCategoryCount> source_;
+  // The chosen file with mistakes, per category; empty when there is none.
+  std::array<std::string, kCategoryCount> refused_;
+};
+
+}  // namespace tools::maker

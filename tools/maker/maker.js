@@ -1,0 +1,122 @@
+// What only a browser's own interface can do for the maker: choosing files,
+// saving them through the browser's download, and warning before a reload
+// loses what was not saved. Reading, checking and making the page are the
+// program's.
+var Module = {
+  print: function() {},
+  printErr: function() {},
+  wasmBinary: kennisquizBytes(document.getElementById('kennisquiz-programma').textContent),
+};
+var makerUnsaved = false;
+
+function makerReport(id, ok, text) {
+  var region = document.getElementById(id);
+  region.className = 'verslag ' + (ok ? 'goed' : 'fout');
+  region.textContent = text;
+}
+
+function makerSources() {
+  for (var i = 0; i < 3; ++i) {
+    document.getElementById('bron-' + i).textContent = Module.makerSource(i);
+  }
+}
+
+// Saves bytes (copied first: they are the program's memory) under `name`.
+function makerDownload(bytes, name, type) {
+  var url = URL.createObjectURL(new Blob([bytes.slice()], {type: type}));
+  var link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
+}
+
+function makerRead(input, then) {
+  var file = input.files && input.files[0];
+  if (!file) return;
+  file.arrayBuffer().then(function(buffer) {
+    then(file.name, new Uint8Array(buffer));
+  }, function() {
+    then(file.name, null);
+  });
+}
+
+// The page's name as the teacher gave it, without ".html" and without
+// what no file name may hold.
+function makerPageName() {
+  var name = document.getElementById('naam').value.trim().replace(/\.html?$/i, '');
+  name = name.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '-').replace(/^\.+/, '');
+  return (name || 'kennisquiz') + '.html';
+}
+
+function makerReady() {
+  document.getElementById('laden').textContent = '';
+  document.getElementById('laden').hidden = true;
+  document.querySelectorAll('input, button').forEach(function(control) {
+    control.disabled = false;
+  });
+  makerSources();
+  [0, 1, 2].forEach(function(i) {
+    var input = document.getElementById('bestand-' + i);
+    input.addEventListener('change', function() {
+      makerRead(input, function(name, bytes) {
+        if (!bytes) {
+          makerReport('verslag-' + i, false, name + ' kan niet gelezen worden.');
+          return;
+        }
+        var step = Module.makerChoose(i, name, bytes);
+        makerReport('verslag-' + i, step.ok, step.report);
+        if (step.ok) makerUnsaved = true;
+        makerSources();
+        input.value = '';
+      });
+    });
+    document.getElementById('werkmap-' + i).addEventListener('click', function() {
+      var caption = document.getElementById('kop-' + i).textContent;
+      var bytes = Module.makerWorkbook(i);
+      if (!bytes) {
+        makerReport('verslag-' + i, false, caption + ' kan niet geladen worden.');
+        return;
+      }
+      makerDownload(bytes, caption + '.xlsx',
+                    'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet');
+    });
+  });
+  document.getElementById('bewaar').addEventListener('click', function() {
+    var made = Module.makerPage();
+    var name = makerPageName();
+    if (!made.page) {
+      makerReport('verslag-pagina', false, made.report);
+      return;
+    }
+    makerDownload(made.page, name, 'text/html');
+    makerUnsaved = false;
+    makerReport('verslag-pagina', true, made.report + 'Bewaard als ' + name +
+                ' (in de map voor downloads): open haar in een browser, of geef haar door.');
+  });
+  var page = document.getElementById('pagina');
+  page.addEventListener('change', function() {
+    makerRead(page, function(name, bytes) {
+      if (!bytes) {
+        makerReport('verslag-openen', false, name + ' kan niet gelezen worden.');
+        return;
+      }
+      var step = Module.makerOpen(name, bytes);
+      makerReport('verslag-openen', step.ok, step.report);
+      if (step.ok) {
+        makerUnsaved = true;
+        document.getElementById('naam').value = name.replace(/\.html?$/i, '');
+      }
+      makerSources();
+      page.value = '';
+    });
+  });
+  window.addEventListener('beforeunload', function(event) {
+    if (!makerUnsaved) return;
+    event.preventDefault();
+    event.returnValue = '';
+  });
+  document.documentElement.dataset.klaar = '1';
+}

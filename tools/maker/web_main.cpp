@@ -1,0 +1,99 @@
+// The maker page's program: the maker over the browser's in-memory file
+// system, reached from the page's script. Bytes cross as Uint8Arrays.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <memory>
+
+#include "platform/local_time.h"
+#include "platform/write.h"
+#include "quiz/categories.h"
+#include "tools/maker/embedded.h"
+#include "tools/maker/maker.h"
+#include "tools/store/backup_names.h"
+
+namespace {
+
+using emscripten::val;
+
+constexpr std::string_view kGamePage = "kennisquiz-leeg.html";
+
+std::unique_ptr<tools::maker::TMaker> maker;
+// What the last call handed out; the script copies it before the next.
+std::string handedOut;
+
+std::string BytesOf(const val& array) {
+  const auto length = array["length"].as<std::size_t>();
+  std::string bytes(length, '\0');
+  val view(emscripten::typed_memory_view(length, reinterpret_cast<unsigned char*>(bytes.data())));
+  view.call<void>("set", array);
+  return bytes;
+}
+
+val HandOut(std::string bytes) {
+  handedOut = std::move(bytes);
+  return val(emscripten::typed_memory_view(
+      handedOut.size(), reinterpret_cast<const unsigned char*>(handedOut.data())));
+}
+
+val Step(const tools::maker::TStep& step) {
+  val result = val::object();
+  result.set("ok", step.ok);
+  result.set("report", val(step.report));
+  return result;
+}
+
+std::string_view GamePage() {
+  for (const tools::maker::TEmbedded& file : tools::maker::Embedded()) {
+    if (file.name == kGamePage) return file.Bytes();
+  }
+  return {};
+}
+
+val Choose(std::size_t category, const std::string& file, const val& bytes) {
+  if (category >= tools::maker::kCategoryCount) return val::null();
+  return Step(maker->Choose(category, file, BytesOf(bytes)));
+}
+
+val Open(const std::string& file, const val& bytes) { return Step(maker->Open(file, BytesOf(bytes))); }
+
+val Page() {
+  const tools::maker::TMadePage made =
+      maker->Page(GamePage(), tools::store::MomentOf(platform::LocalNow()));
+  val result = val::object();
+  result.set("report", val(made.report));
+  result.set("page", made.page ? HandOut(*made.page) : val::null());
+  return result;
+}
+
+val Workbook(std::size_t category) {
+  if (category >= tools::maker::kCategoryCount) return val::null();
+  const auto bytes = maker->Workbook(category);
+  return bytes ? HandOut(*bytes) : val::null();
+}
+
+std::string Source(std::size_t category) {
+  return category < tools::maker::kCategoryCount ? maker->Source(category) : std::string();
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(kennisquiz_maker) {
+  emscripten::function("makerChoose", &Choose);
+  emscripten::function("makerOpen", &Open);
+  emscripten::function("makerPage", &Page);
+  emscripten::function("makerWorkbook", &Workbook);
+  emscripten::function("makerSource", &Source);
+}
+
+int main() {
+  // The bundled categories, in the folder the maker works on.
+  const std::string folder(quiz::kCategoryFolder);
+  platform::MakeFolder(folder);
+  for (const tools::maker::TEmbedded& file : tools::maker::Embedded()) {
+    if (file.name != kGamePage) platform::CreateNewFile(folder + "/" + std::string(file.name), file.Bytes());
+  }
+  maker = std::make_unique<tools::maker::TMaker>(folder);
+  val::global("makerReady")();
+  return 0;
+}
