@@ -29,6 +29,11 @@ extern const TTitleText kWindows1252Title;
 // web page's address): "/" and "." never occur inside a multi-byte one.
 std::size_t Utf8FirstLength(std::string_view text);
 
+// What the tools put between a file's name and the moment when they keep
+// the file it replaces beside it: "toets (reservekopie 2026-12-16
+// 03.55.07).html".
+inline constexpr std::string_view kKeptCopyMark = " (reservekopie ";
+
 // The title that captions every message box and the task-bar entry: the
 // title name with every character after the first in lower case.
 // "QUIZ.EXE" gives "Quiz", "kennis.quiz.exe" gives "kennis".

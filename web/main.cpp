@@ -9,6 +9,7 @@
 
 #include "form/application_title.h"
 #include "quiz/categories.h"
+#include "quiz/page_carrier.h"
 #include "quiz/utf8.h"
 #include "web/bundled.h"
 #include "web/unit1.h"
@@ -60,9 +61,28 @@ std::string DecodedPath(const std::string& path) {
 // "Kennisquiz". A page without a name of its own (an address ending in
 // "/") is called after the game.
 std::string PageTitle() {
-  const std::string path = DecodedPath(val::global("location")["pathname"].as<std::string>());
+  std::string path = DecodedPath(val::global("location")["pathname"].as<std::string>());
+  // A copy kept beside the page, "toets (reservekopie 2026-12-16 03.55.07).html",
+  // is still the quiz "Toets": the moment's points are no extension.
+  if (const std::size_t mark = path.find(form::kKeptCopyMark);
+      mark != std::string::npos && path.find('/', mark) == std::string::npos) {
+    path.erase(mark);
+  }
   const std::string title = form::ApplicationTitle(path, "/", kPageTitle);
   return title.empty() ? "Kennisquiz" : title;
+}
+
+// Which version of a quiz this is, on the screen after "Stop": the moment
+// the maker made it, when it says.
+void ShowWhenMade(const std::string& moment) {
+  if (moment.empty()) return;
+  val document = val::global("document");
+  val ended = document.call<val>("getElementById", val(std::string("afgesloten")));
+  if (ended.isNull()) return;
+  val line = document.call<val>("createElement", val(std::string("p")));
+  line.set("id", val(std::string("gemaakt")));
+  line.set("textContent", val("Deze quiz is gemaakt op " + moment + "."));
+  ended.call<void>("insertBefore", line, ended.call<val>("querySelector", val(std::string("button"))));
 }
 
 }  // namespace
@@ -75,8 +95,9 @@ int main() {
   val document = val::global("document");
   val bundled = document.call<val>("getElementById", val("kennisquiz-bestanden"));
   if (!bundled.isNull()) {
-    web::UnpackCategories(bundled["textContent"].as<std::string>(),
-                          std::string(quiz::kCategoryFolder));
+    const std::string carried = bundled["textContent"].as<std::string>();
+    web::UnpackCategories(carried, std::string(quiz::kCategoryFolder));
+    ShowWhenMade(quiz::MadeAt(quiz::CarriedProvenance(carried)));
   }
   const std::string title = PageTitle();
   document.set("title", val(title));

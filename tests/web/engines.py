@@ -9,6 +9,7 @@ Every element is named by a CSS selector; a bare name is an element id."""
 import asyncio
 import itertools
 import json
+import os
 import pathlib
 import shutil
 import socket
@@ -74,10 +75,11 @@ class Chromium(Engine):
     name = "Chromium"
     touch = True
 
-    def __init__(self, logging=True, minimum_font_size=None):
+    def __init__(self, logging=True, minimum_font_size=None, downloads=None):
         """With `logging`, the requests and the console are logged (which
         slows every load a little: benchmarks go without); a reader's
-        minimum font size, as set in the browser's settings."""
+        minimum font size, as set in the browser's settings; with
+        `downloads`, a folder that what a page saves goes to."""
         self.logging = logging
         options = webdriver.ChromeOptions()
         if minimum_font_size:
@@ -93,6 +95,9 @@ class Chromium(Engine):
         self.driver = webdriver.Chrome(
             service=ChromeService(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
             options=options)
+        if downloads:
+            self.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": str(downloads)})
 
     def _evaluate(self, expression):
         return self.driver.execute_script("return " + expression)
@@ -112,6 +117,10 @@ class Chromium(Engine):
 
     def click(self, name):
         self._pointer(name, interaction.POINTER_MOUSE)
+
+    def choose(self, name, path):
+        """Chooses the file at `path` in the file input `name`."""
+        self.driver.find_element("css selector", selector(name)).send_keys(str(path))
 
     def tap(self, name):
         self._pointer(name, interaction.POINTER_TOUCH)
@@ -155,13 +164,22 @@ class WebKit(Chromium):
     name = "WebKit"
     touch = False
 
-    def __init__(self, logging=False):
+    def __init__(self, logging=False, downloads=None):
+        """With `downloads`, a folder that what a page saves goes to:
+        MiniBrowser saves into the home folder, so that is what it gets."""
         options = webdriver.WebKitGTKOptions()
         options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
         options.add_argument("--automation")
-        self.driver = webdriver.WebKitGTK(
-            executable_path=shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver",
-            options=options)
+        home = os.environ.get("HOME")
+        if downloads:
+            os.environ["HOME"] = str(downloads)
+        try:
+            self.driver = webdriver.WebKitGTK(
+                executable_path=shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver",
+                options=options)
+        finally:
+            if home is not None:
+                os.environ["HOME"] = home
         self.width = self.height = None
         self.viewport(1280, 800)
 
@@ -193,10 +211,19 @@ class Firefox(Engine):
     name = "Firefox"
     enter_presses_buttons = False
 
-    def __init__(self, logging=True):
+    def __init__(self, logging=True, downloads=None):
+        """With `downloads`, a folder: what a page saves goes there
+        without asking."""
         self.loop = asyncio.new_event_loop()
         asyncio.set_event_loop(self.loop)
         self.profile = tempfile.mkdtemp(prefix="kennisquiz-firefox-")
+        if downloads:
+            prefs = {"browser.download.folderList": 2, "browser.download.dir": str(downloads),
+                     "browser.download.useDownloadDir": True,
+                     "browser.download.always_ask_before_handling_new_types": False,
+                     "browser.download.alwaysOpenPanel": False}
+            pathlib.Path(self.profile, "user.js").write_text("".join(
+                f"user_pref({json.dumps(k)}, {json.dumps(v)});\n" for k, v in prefs.items()))
         with socket.socket() as probe:
             probe.bind(("127.0.0.1", 0))
             port = probe.getsockname()[1]
@@ -272,6 +299,16 @@ class Firefox(Engine):
             actions += [{"type": "keyDown", "value": k} for k in stroke]
             actions += [{"type": "keyUp", "value": k} for k in reversed(stroke)]
         self._actions([{"type": "key", "id": "toetsen", "actions": actions}])
+
+    def choose(self, name, path):
+        """Chooses the file at `path` in the file input `name`."""
+        node = self.command("script.evaluate", {
+            "expression": f"document.querySelector({json.dumps(selector(name))})",
+            "target": {"context": self.context}, "awaitPromise": False,
+            "resultOwnership": "root"})["result"]
+        self.command("input.setFiles", {"context": self.context,
+                                        "element": {"sharedId": node["sharedId"]},
+                                        "files": [str(path)]})
 
     def viewport(self, width, height, mobile=False):
         self.command("browsingContext.setViewport",

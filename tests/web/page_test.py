@@ -71,8 +71,9 @@ def write_category(folder, caption, questions, options, keys):
     (folder / sleutel).write_bytes("".join(k + "\r\n" for k in keys).encode("cp1252"))
 
 
-class PageFlows:
-    """The flows, for one engine (ENGINE, started once for its class)."""
+class PageDriver:
+    """Driving a page as a pupil or a teacher does, in one engine (ENGINE,
+    started once for its class)."""
     ENGINE = None
 
     @classmethod
@@ -208,7 +209,11 @@ class PageFlows:
                 return texts
             texts.append(self.close_box(how))
 
-    # The flows of the desktop window.
+
+
+class PageFlows(PageDriver):
+    """The flows of the desktop window, and the page's own."""
+
     def test_opens_in_the_menu_with_stop_focused(self):
         self.open(self.three_questions())
         self.assertEqual(self.browser.title(), "Kennisquiz")
@@ -421,7 +426,9 @@ class PageFlows:
     def test_the_title_comes_from_the_file_name(self):
         for name, title in (("KennisQuiz.toets.html", "Kennisquiz"),
                             ("MIJN%QUIZ.html", "Mijn%quiz"),
-                            ("Ελληνικά.html", "Ελληνικά")):
+                            ("Ελληνικά.html", "Ελληνικά"),
+                            # A copy kept by quiz-export is still its quiz.
+                            ("TOETS (reservekopie 2026-12-16 03.55.07).html", "Toets")):
             with self.subTest(name=name):
                 folder = self.folder("titel")
                 for file in FILES["Programmeren"]:

@@ -39,13 +39,33 @@ void WriteCategory(const fs::path& folder, const quiz::TCategory& category,
   for (std::size_t i = 0; i < names.size(); ++i) Replace(folder / names[i], files[i]);
 }
 
+constexpr std::string_view kBundled = "meegeleverd";
+
 std::string Questions(std::size_t count) {
   return std::to_string(count) + (count == 1 ? " vraag" : " vragen");
 }
 
+// "5 vragen uit toets.xlsx", "21 meegeleverde vragen".
+std::string QuestionsFrom(std::size_t count, std::string_view source) {
+  if (source.starts_with(kBundled)) {
+    return std::to_string(count) + (count == 1 ? " meegeleverde vraag" : " meegeleverde vragen") +
+           std::string(source.substr(kBundled.size()));
+  }
+  return Questions(count) + " uit " + std::string(source);
+}
+
+// A file's name as a source: one line, whatever the device allowed in it.
+std::string SourceName(std::string_view file) {
+  std::string name(file);
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return name;
+}
+
 }  // namespace
 
-TMaker::TMaker(fs::path folder) : folder_(std::move(folder)) { source_.fill("meegeleverd"); }
+TMaker::TMaker(fs::path folder) : folder_(std::move(folder)) { source_.fill(std::string(kBundled)); }
 
 TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_view bytes) {
   const quiz::TCategory& which = quiz::kCategories[category];
@@ -69,7 +89,7 @@ TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_
     return {false, std::string(which.caption) + ": " + error.what() + "\n"};
   }
   refused_[category].clear();
-  source_[category] = file;
+  source_[category] = SourceName(file);
   return {true, WarningsReport(lines, *import) + std::string(which.caption) + ": " +
                     Questions(import->questions) + " uit " + file + WithWarnings(*import) +
                     "\n"};
@@ -112,12 +132,12 @@ TStep TMaker::Open(const std::string& file, std::string_view page) {
     any = true;
     refused_[i].clear();
     // "Biologie toets.xlsx" in the provenance: the file it came from.
-    std::string source = file;
+    std::string source = SourceName(file);
     const std::string prefix = "\n" + std::string(category.caption) + " ";
     if (const std::size_t at = ("\n" + provenance).find(prefix); at != std::string::npos) {
       const std::size_t start = at + prefix.size() - 1;
-      source = provenance.substr(start, provenance.find('\n', start) - start) + " (via " + file +
-               ")";
+      source = provenance.substr(start, provenance.find('\n', start) - start) + " (via " +
+               SourceName(file) + ")";
     }
     source_[i] = source;
     std::size_t count = 0;
@@ -125,7 +145,7 @@ TStep TMaker::Open(const std::string& file, std::string_view page) {
       count = quiz::LoadCategory(category, fs::path(folder_).generic_string()).size();
     } catch (const quiz::EInOutError&) {
     }
-    report += std::string(category.caption) + ": " + Questions(count) + " uit " + source + "\n";
+    report += std::string(category.caption) + ": " + QuestionsFrom(count, source) + "\n";
   }
   return {any, report};
 }
@@ -156,7 +176,10 @@ TMadePage TMaker::Page(std::string_view gamePage, const std::string& moment) con
   // Where the questions came from, beside them in the page.
   std::string provenance = "gemaakt " + moment + "\n";
   for (std::size_t i = 0; i < kCategoryCount; ++i) {
-    provenance += std::string(quiz::kCategories[i].caption) + " " + source_[i] + "\n";
+    // The file it came from first, not the pages it came through.
+    const std::string& source = source_[i];
+    provenance += std::string(quiz::kCategories[i].caption) + " " +
+                  source.substr(0, source.find(" (via ")) + "\n";
   }
   const std::size_t end =
       page->text.find(quiz::kPageCategoriesEnd,

@@ -2,6 +2,7 @@
 // for a spreadsheet, never over a file without asking.
 #include <CLI/CLI.hpp>
 
+#include "form/application_title.h"
 #include "platform/local_time.h"
 #include "platform/read_file.h"
 #include "platform/status.h"
@@ -85,7 +86,7 @@ fs::path SideBackup(const fs::path& target) {
   fs::path backup;
   for (int n = 1; backup.empty() || platform::NameTaken(backup); ++n) {
     backup =
-        target.parent_path() / PathOf(stem + " (reservekopie " + moment +
+        target.parent_path() / PathOf(stem + std::string(form::kKeptCopyMark) + moment +
                                       (n > 1 ? " " + std::to_string(n) : "") + ")" + extension);
   }
   return backup;

@@ -1,0 +1,135 @@
+#include "tools/maker/maker.h"
+
+#include <gtest/gtest.h>
+
+#include "category_dir.h"
+#include "quiz/page_carrier.h"
+#include "tool_run.h"
+#include "tools/sheets/category_workbook.h"
+#include "tools/sheets/page_shape.h"
+
+namespace quiz::test {
+namespace {
+
+using tools::maker::TMaker;
+
+const std::string kGamePage = tools::FilledGamePage("body{}", "var spel;", "AAAA");
+const std::string kGood =
+    "vraag;a;b;c;sleutel\r\nWat is een cel?;Een atoom;De kleinste eenheid;Een orgaan;b\r\n";
+const std::string kBad = "vraag;a;b;c;sleutel\r\nWat is een cel?;Een atoom;De eenheid;Een orgaan;d\r\n";
+
+// A maker over a folder that holds the bundled categories' place: the old
+// Biologie there, the other two missing.
+struct TMakerFolder {
+  TMakerFolder() { dir.WriteBiologie("oud\r\n", AnswersLine("x", "y", "z") + "\r\n", "a\r\n"); }
+  TCategoryDir dir;
+  TMaker maker{dir.Folder()};
+};
+
+// Every category filled, so that a page can be made.
+void ChooseAll(TMaker& maker) {
+  for (std::size_t i = 0; i < tools::maker::kCategoryCount; ++i) {
+    ASSERT_TRUE(maker.Choose(i, "vragen.csv", kGood).ok);
+  }
+}
+
+TEST(Maker, AChosenSheetWithMistakesChangesNothingAndNoPageIsMadeUntilAGoodOne) {
+  TMakerFolder made;
+  const tools::maker::TStep step = made.maker.Choose(0, "toets.csv", kBad);
+  EXPECT_FALSE(step.ok);
+  EXPECT_EQ(step.report,
+            "toets.csv:2: kolom E (sleutel): sleutel \"d\" is geen a, b of c\n"
+            "1 fout in toets.csv; er is niets geschreven\n");
+  EXPECT_EQ(ReadFile(made.dir.Path("vragen.txt")), "oud\r\n");
+  EXPECT_EQ(made.maker.Source(0), "meegeleverd");
+  ChooseAll(made.maker);
+  ASSERT_FALSE(made.maker.Choose(1, "psy.csv", kBad).ok);
+  const tools::maker::TMadePage page = made.maker.Page(kGamePage, "2026-12-16 09.00.00");
+  EXPECT_FALSE(page.page);
+  EXPECT_EQ(page.report,
+            "Psychopathologie: psy.csv heeft fouten (hierboven); kies het opnieuw als ze "
+            "verbeterd zijn\nEr is geen pagina bewaard.\n");
+  ASSERT_TRUE(made.maker.Choose(1, "psy.csv", kGood).ok);
+  EXPECT_TRUE(made.maker.Page(kGamePage, "2026-12-16 09.00.00").page);
+}
+
+TEST(Maker, AGoodSheetTakesTheCategorysPlaceAsQuizImportWritesIt) {
+  TMakerFolder made;
+  const tools::maker::TStep step = made.maker.Choose(0, "toets.csv", kGood);
+  EXPECT_TRUE(step.ok);
+  EXPECT_EQ(step.report, "Biologie: 1 vraag uit toets.csv\n");
+  EXPECT_EQ(ReadFile(made.dir.Path("vragen.txt")), "Wat is een cel?\r\n");
+  EXPECT_EQ(ReadFile(made.dir.Path("antwoordsleutel.txt")), "b\r\n");
+  EXPECT_EQ(made.maker.Source(0), "toets.csv");
+}
+
+TEST(Maker, APageNeedsEveryCategoryLoadable) {
+  TMakerFolder made;  // Psychopathologie and Programmeren are missing
+  const tools::maker::TMadePage page = made.maker.Page(kGamePage, "2026-12-16 09.00.00");
+  EXPECT_FALSE(page.page);
+  EXPECT_NE(page.report.find("Niet elke categorie kan geladen worden; er is geen pagina bewaard."),
+            std::string::npos)
+      << page.report;
+}
+
+TEST(Maker, ASavedPageComesBackWithItsFilesAndWhereTheyCameFrom) {
+  TMakerFolder first;
+  ChooseAll(first.maker);
+  ASSERT_TRUE(first.maker.Choose(0, "week 3.csv", kGood).ok);
+  const tools::maker::TMadePage made = first.maker.Page(kGamePage, "2026-12-16 09.00.00");
+  ASSERT_TRUE(made.page) << made.report;
+  EXPECT_EQ(made.report,
+            "De quizpagina is gemaakt, met Biologie (1 vraag), Psychopathologie (1 vraag) en "
+            "Programmeren (1 vraag).\n");
+  EXPECT_TRUE(tools::IsGamePage(*made.page));
+  EXPECT_EQ(quiz::CarriedProvenance(quiz::CarrierText(*made.page)),
+            "gemaakt 2026-12-16 09.00.00\nBiologie week 3.csv\nPsychopathologie vragen.csv\n"
+            "Programmeren vragen.csv\n");
+
+  TMakerFolder second;
+  const tools::maker::TStep opened = second.maker.Open("toets.html", *made.page);
+  EXPECT_TRUE(opened.ok);
+  EXPECT_EQ(opened.report,
+            "toets.html is gemaakt op 2026-12-16 09.00.00\n"
+            "Biologie: 1 vraag uit week 3.csv (via toets.html)\n"
+            "Psychopathologie: 1 vraag uit vragen.csv (via toets.html)\n"
+            "Programmeren: 1 vraag uit vragen.csv (via toets.html)\n");
+  for (const char* file : {"vragen.txt", "antwoorden.txt", "antwoordsleutel.txt", "vragenpsy.txt"}) {
+    EXPECT_EQ(ReadFile(second.dir.Path(file)), ReadFile(first.dir.Path(file))) << file;
+  }
+  // Saved again, it is the same page but for the moment.
+  const tools::maker::TMadePage again = second.maker.Page(kGamePage, "2026-12-17 10.00.00");
+  ASSERT_TRUE(again.page);
+  EXPECT_EQ(quiz::CarriedFiles(quiz::CarrierText(*again.page)).size(), 9u);
+  EXPECT_EQ(quiz::MadeAt(quiz::CarriedProvenance(quiz::CarrierText(*again.page))),
+            "2026-12-17 10.00.00");
+}
+
+TEST(Maker, APageThatIsNoQuizPageChangesNothing) {
+  TMakerFolder made;
+  std::string cut = kGamePage.substr(0, kGamePage.size() / 2);
+  for (const std::string& page : {std::string("<html><p>Beste ouders</p></html>"), cut}) {
+    const tools::maker::TStep step = made.maker.Open("brief.html", page);
+    EXPECT_FALSE(step.ok);
+    EXPECT_EQ(step.report,
+              "brief.html is geen quizpagina van Kennisquiz (een andere pagina, een veranderde, "
+              "of een die niet af is); er is niets overgenomen\n");
+  }
+  EXPECT_EQ(ReadFile(made.dir.Path("vragen.txt")), "oud\r\n");
+}
+
+TEST(Maker, ACategoryAsAWorkbookImportsToTheSameFiles) {
+  TMakerFolder made;
+  ASSERT_TRUE(made.maker.Choose(0, "toets.csv", kGood).ok);
+  const auto workbook = made.maker.Workbook(0);
+  ASSERT_TRUE(workbook);
+  const tools::TSheetImport back = tools::ImportWorkbook(*workbook, "Biologie");
+  EXPECT_TRUE(back.problems.empty());
+  EXPECT_EQ(back.files.vragen, ReadFile(made.dir.Path("vragen.txt")));
+  EXPECT_EQ(back.files.antwoorden, ReadFile(made.dir.Path("antwoorden.txt")));
+  EXPECT_EQ(back.files.sleutel, ReadFile(made.dir.Path("antwoordsleutel.txt")));
+  EXPECT_FALSE(made.maker.Workbook(1));  // Psychopathologie cannot be loaded
+}
+
+}  // namespace
+}  // namespace quiz::test

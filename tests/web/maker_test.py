@@ -1,0 +1,207 @@
+#!/usr/bin/python3
+"""The maker page (kennisquiz-maken.html) as a teacher uses it, in the three
+engines of engines.py: a workbook that LibreOffice wrote chosen through a
+category's file input, its mistakes named by row and column as quiz-import
+names them and nothing saved; a good one chosen and the quiz page saved
+through the browser's download, then played; the saved page chosen again
+and a category saved as a workbook that quiz-import reads back to the same
+files. Every engine chooses, saves and plays; Chromium, whose driver can
+tell, also what the page fetches and what a screen reader reads, and goes
+on with a saved page.
+
+    maker_test.py MAKER-PAGE QUIZ-IMPORT FIXTURES [ENGINE[,ENGINE]] [unittest arguments]
+
+FIXTURES holds toets.xlsx and fouten.xlsx, both saved by LibreOffice Calc.
+"""
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import engines  # noqa: E402
+import page_test  # noqa: E402
+
+MAKER, QUIZ_IMPORT, FIXTURES = (
+    [str(pathlib.Path(a).resolve()) for a in sys.argv[1:4]] if len(sys.argv) >= 4 else
+    (None, None, None))
+BIOLOGIE = ("vragen.txt", "antwoorden.txt", "antwoordsleutel.txt")
+
+
+def quiz_import(folder, sheet):
+    """quiz-import of `sheet` for Biologie into `folder`, from the sheet's
+    own folder (so that its messages name it as the maker does)."""
+    folder.mkdir(exist_ok=True)
+    return subprocess.run([QUIZ_IMPORT, "--map", str(folder), "biologie", sheet.name],
+                          cwd=sheet.parent, capture_output=True, text=True)
+
+
+class MakerFlows(page_test.PageDriver):
+    ENGINE = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = pathlib.Path(tempfile.mkdtemp(prefix="kennisquiz-maker-"))
+        cls.downloads = cls.scratch / "downloads"
+        cls.downloads.mkdir()
+        cls.browser = cls.ENGINE(downloads=cls.downloads)
+
+    def setUp(self):
+        for file in self.saved():
+            file.unlink()
+        self.viewport(1280, 800)
+        self.browser.open(pathlib.Path(MAKER).resolve().as_uri())
+        self.wait(lambda: self.js("return document.documentElement.dataset.klaar || null;"),
+                  "the maker to start")
+
+    def saved(self):
+        """What pages saved (WebKit's browser keeps its own folders, hidden,
+        beside them)."""
+        return [f for f in self.downloads.iterdir() if not f.name.startswith(".")]
+
+    def report(self, region):
+        return self.text("verslag-" + region)
+
+    def choose(self, input_id, path, region):
+        """Chooses a file and waits for the report of it."""
+        self.js("document.getElementById(args[0]).textContent = '';", "verslag-" + region)
+        self.browser.choose(input_id, path)
+        self.wait(lambda: self.report(region), "the report of " + path.name)
+        return self.report(region)
+
+    def downloaded(self, name, timeout=15):
+        path = self.downloads / name
+        self.wait(lambda: path.exists() and path.stat().st_size > 0 and
+                  not any(self.downloads.glob("*.crdownload")) and
+                  not any(self.downloads.glob("*.part")), "the download of " + name, timeout)
+        return path
+
+    def test_a_workbook_with_mistakes_is_reported_by_row_and_nothing_is_saved(self):
+        sheet = pathlib.Path(FIXTURES) / "fouten.xlsx"
+        cli = quiz_import(self.scratch / "fouten", sheet)
+        self.assertEqual(cli.returncode, 2, cli.stderr)
+        # quiz-import's report, line for line, without the tool's own name.
+        self.assertEqual(self.choose("bestand-0", sheet, "0"),
+                         cli.stderr.replace("quiz-import: ", ""))
+        self.assertIn("fouten.xlsx: rij 3, kolom B (a): optie a is 34 tekens lang", self.report("0"))
+        self.assertEqual(self.text("bron-0"), "meegeleverd")
+        self.click("bewaar")
+        self.wait(lambda: self.report("pagina"), "the refusal")
+        self.assertEqual(self.report("pagina"),
+                         "Biologie: fouten.xlsx heeft fouten (hierboven); kies het opnieuw als "
+                         "ze verbeterd zijn\nEr is geen pagina bewaard.\n")
+        time.sleep(0.5)  # a download would have begun by now
+        self.assertEqual(self.saved(), [])
+
+    def test_a_good_workbook_becomes_a_quiz_page_that_plays(self):
+        sheet = pathlib.Path(FIXTURES) / "toets.xlsx"
+        cli = quiz_import(self.scratch / "toets", sheet)
+        self.assertEqual(cli.returncode, 0, cli.stderr)
+        self.assertEqual(self.choose("bestand-0", sheet, "0"),
+                         cli.stdout.split("Biologie: ")[0] + "Biologie: 5 vragen uit toets.xlsx\n")
+        self.assertEqual(self.text("bron-0"), "toets.xlsx")
+        self.click("naam")
+        self.js("document.getElementById('naam').select();")
+        self.keys("Toets week 3")
+        self.click("bewaar")
+        page = self.downloaded("Toets week 3.html")
+        self.assertEqual(self.report("pagina"),
+                         "De quizpagina is gemaakt, met Biologie (5 vragen), Psychopathologie "
+                         "(21 vragen) en Programmeren (21 vragen).\nBewaard als Toets week 3.html "
+                         "(in de map voor downloads): open haar in een browser, of geef haar door.")
+        folder = self.scratch / "toets"
+        questions = (folder / "vragen.txt").read_bytes().decode("cp1252").splitlines()
+        keys = (folder / "antwoordsleutel.txt").read_text().split()
+        self.open(page)
+        self.assertEqual(self.browser.title(), "Toets week 3")
+        self.click("Panel1")
+        for question, key in zip(questions, keys):
+            self.wait(lambda: self.text("Label1") == question, question)
+            self.answer(key)
+            if question != questions[-1]:
+                self.assertEqual(self.close_box(), "Dat is juist!")
+        self.assertEqual(self.boxes_until(lambda: self.shown("Panel1"), "the menu"),
+                         ["Dat is juist!", "Jou score is 100 %!"])
+        self.click("Button2")
+        self.assertEqual(self.boxes_until(lambda: self.shown("afgesloten"), "the end"),
+                         ["Jou score is 100%"])
+        self.assertRegex(self.text("gemaakt"),
+                         r"^Deze quiz is gemaakt op \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.$")
+
+
+class ChromiumMaker(MakerFlows, unittest.TestCase):
+    ENGINE = engines.Chromium
+
+    def test_the_page_fetches_nothing_and_names_its_controls(self):
+        self.assertLessEqual(pathlib.Path(MAKER).stat().st_size, 2 << 20)
+        self.assertEqual(self.browser.requests(), [pathlib.Path(MAKER).resolve().as_uri()])
+        self.assertEqual(self.browser.errors(), [])
+        for i, caption in enumerate(("Biologie", "Psychopathologie", "Programmeren")):
+            self.assertEqual(self.browser.accessible(f"bestand-{i}")[1], caption)
+            self.assertEqual(self.browser.accessible(f"verslag-{i}")[0], "status")
+        self.assertIn("quizpagina", self.browser.accessible("bewaar")[1])
+
+    def test_a_saved_page_comes_back_and_a_category_becomes_a_workbook_again(self):
+        sheet = pathlib.Path(FIXTURES) / "toets.xlsx"
+        self.choose("bestand-0", sheet, "0")
+        self.click("bewaar")
+        page = self.downloaded("kennisquiz.html")
+        shutil.move(page, self.scratch / "vorig jaar.html")
+        self.browser.open(pathlib.Path(MAKER).resolve().as_uri())
+        self.wait(lambda: self.js("return document.documentElement.dataset.klaar || null;"),
+                  "the maker to start again")
+        self.assertEqual(self.text("bron-0"), "meegeleverd")
+        report = self.choose("pagina", self.scratch / "vorig jaar.html", "openen")
+        self.assertRegex(report, r"^vorig jaar\.html is gemaakt op \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\n"
+                                 r"Biologie: 5 vragen uit toets\.xlsx \(via vorig jaar\.html\)\n"
+                                 r"Psychopathologie: 21 meegeleverde vragen \(via vorig jaar"
+                                 r"\.html\)\nProgrammeren: 21 meegeleverde vragen")
+        self.assertEqual(self.text("bron-0"), "toets.xlsx (via vorig jaar.html)")
+        self.assertEqual(self.js("return document.getElementById('naam').value;"), "vorig jaar")
+        self.click("werkmap-0")
+        workbook = self.downloaded("Biologie.xlsx")
+        again = quiz_import(self.scratch / "weer", workbook)
+        self.assertEqual(again.returncode, 0, again.stderr)
+        direct = quiz_import(self.scratch / "direct", sheet)
+        self.assertEqual(direct.returncode, 0, direct.stderr)
+        for file in BIOLOGIE:
+            self.assertEqual((self.scratch / "weer" / file).read_bytes(),
+                             (self.scratch / "direct" / file).read_bytes(), file)
+
+    def test_a_page_that_is_no_quiz_page_changes_nothing(self):
+        other = self.scratch / "brief.html"
+        other.write_text("<!DOCTYPE html><title>Brief</title><p>Beste ouders,</p>")
+        self.assertEqual(self.choose("pagina", other, "openen"),
+                         "brief.html is geen quizpagina van Kennisquiz (een andere pagina, een "
+                         "veranderde, of een die niet af is); er is niets overgenomen\n")
+        self.assertEqual([self.text(f"bron-{i}") for i in range(3)], ["meegeleverd"] * 3)
+
+
+class FirefoxMaker(MakerFlows, unittest.TestCase):
+    ENGINE = engines.Firefox
+
+
+class WebKitMaker(MakerFlows, unittest.TestCase):
+    ENGINE = engines.WebKit
+
+
+CLASSES = {"chromium": ChromiumMaker, "firefox": FirefoxMaker, "webkit": WebKitMaker}
+
+if __name__ == "__main__":
+    if MAKER is None:
+        sys.exit(__doc__)
+    rest = sys.argv[4:]
+    names = list(CLASSES)
+    if rest and not rest[0].startswith("-") and all(n in CLASSES for n in rest[0].split(",")):
+        names, rest = rest[0].split(","), rest[1:]
+    loader = unittest.TestLoader()
+    if "-k" in rest:
+        loader.testNamePatterns = ["*" + rest[rest.index("-k") + 1] + "*"]
+    suite = unittest.TestSuite()
+    for name in names:
+        suite.addTests(loader.loadTestsFromTestCase(CLASSES[name]))
+    result = unittest.TextTestRunner(verbosity=2).run(suite)
+    sys.exit(0 if result.wasSuccessful() else 1)
