@@ -43,25 +43,51 @@ std::string CarrierLine(std::string_view name, std::string_view bytes) {
   return std::string(name) + " " + EncodeBase64(bytes) + "\n";
 }
 
-std::vector<TCarriedFile> CarriedFiles(std::string_view text) {
-  std::vector<TCarriedFile> files;
+namespace {
+
+// Each well-formed line of the element's text, as a name and its bytes.
+template <typename Each>
+void ForEachLine(std::string_view text, Each each) {
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
     std::string_view line = text.substr(0, end);
     text.remove_prefix(std::min(end + 1, text.size()));
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    // An empty file may also be its name alone.
     const std::size_t space = std::min(line.find(' '), line.size());
     const std::string_view name = line.substr(0, space);
-    if (!KnownFile(name)) continue;
-    // An empty file may also be its name alone.
     const std::string_view encoded = line.substr(std::min(space + 1, line.size()));
     std::string bytes = DecodeBase64(encoded);
     // Damaged: a character outside base64 decodes to nothing.
     if (bytes.empty() && !encoded.empty() && encoded.front() != '=') continue;
-    files.push_back({std::string(name), std::move(bytes)});
+    each(name, std::move(bytes));
   }
+}
+
+}  // namespace
+
+std::vector<TCarriedFile> CarriedFiles(std::string_view text) {
+  std::vector<TCarriedFile> files;
+  ForEachLine(text, [&files](std::string_view name, std::string bytes) {
+    if (KnownFile(name)) files.push_back({std::string(name), std::move(bytes)});
+  });
   return files;
+}
+
+std::string CarriedProvenance(std::string_view text) {
+  std::string provenance;
+  ForEachLine(text, [&provenance](std::string_view name, std::string bytes) {
+    if (name == kProvenanceName) provenance = std::move(bytes);
+  });
+  return provenance;
+}
+
+std::string MadeAt(std::string_view provenance) {
+  constexpr std::string_view kMade = "gemaakt ";
+  if (!provenance.starts_with(kMade)) return {};
+  provenance.remove_prefix(kMade.size());
+  return std::string(provenance.substr(0, std::min(provenance.find('\n'), provenance.size())));
 }
 
 std::string EncodeBase64(std::string_view bytes) {

@@ -31,6 +31,14 @@ std::string CarrierLine(std::string_view name, std::string_view bytes);
 // does not know and damaged lines are passed over.
 std::vector<TCarriedFile> CarriedFiles(std::string_view text);
 
+// Beside the files, a page may carry where they came from: UTF-8 lines,
+// "gemaakt MOMENT" first, then "CATEGORY SOURCE" for each category.
+inline constexpr std::string_view kProvenanceName = "herkomst";
+// The provenance's text, empty when the page carries none.
+std::string CarriedProvenance(std::string_view text);
+// The moment of "gemaakt MOMENT" in a provenance, or empty.
+std::string MadeAt(std::string_view provenance);
+
 // Standard base64.
 std::string EncodeBase64(std::string_view bytes);
 // The bytes of standard base64 text; nothing for a character outside it.

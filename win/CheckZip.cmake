@@ -1,6 +1,6 @@
 # The release archive holds Quiz.exe, the three tools, LEESMIJ.txt, the
 # template workbook, the licences, every bundled category file and (PAGE)
-# the web page, and nothing else.
+# the web pages, and nothing else.
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${ZIP} OUTPUT_VARIABLE listing
                 RESULT_VARIABLE failed)
 if(failed)

@@ -3,7 +3,8 @@
 # built as the package builds it: they find the player's own folder by the
 # tools' one rule (XDG_DATA_HOME only when absolute), "Eigen vragen" makes
 # and opens it, "Meegeleverde vragen terugzetten" keeps it under a dated
-# name, and whatever goes wrong is said in a window (a stand-in zenity here).
+# name, "Quiz maken" opens the maker page, and whatever goes wrong is said in
+# a window (a stand-in zenity here).
 #   desktop_actions.sh QUIZ-IMPORT-AS-INSTALLED BUNDLED-DATA DEBIAN-DIR
 set -euo pipefail
 import=$1 bundled=$2 debian=$3
@@ -11,7 +12,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 lib=$scratch/lib bin=$scratch/bin said=$scratch/said
 mkdir -p "$lib" "$bin"
-for script in launcher eigen-vragen meegeleverde-vragen melding; do
+for script in launcher eigen-vragen meegeleverde-vragen melding quiz-maken; do
   sed -e "s|/usr/bin/kennisquiz-import|$import|g" -e "s|/usr/lib/games/kennisquiz/|$lib/|g" \
     -e "s|/usr/share/games/kennisquiz|$bundled|g" "$debian/$script" >"$lib/$script"
   chmod +x "$lib/$script"
@@ -45,6 +46,17 @@ expect_said() {
 home=$scratch/home
 own=$home/.local/share/kennisquiz/bestanden
 mkdir -p "$home"
+
+# "Quiz maken" opens the maker page in the browser, and says so when it
+# cannot.
+run quiz-maken
+[ "$(cat "$scratch/opened")" = "$bundled/kennisquiz-maken.html" ] ||
+  fail "\"Quiz maken\" opened $(cat "$scratch/opened")"
+printf '#!/bin/sh\nexit 3\n' >"$bin/xdg-open"
+run quiz-maken && fail "\"Quiz maken\" without a browser succeeded"
+expect_said error "De pagina $bundled/kennisquiz-maken.html kan niet geopend worden in een browser."
+printf '#!/bin/sh\necho "$1" >"%s/opened"\n' "$scratch" >"$bin/xdg-open"
+echo "\"Quiz maken\" opens the maker page"
 
 # Before the first import: the launcher plays the bundled categories.
 run launcher

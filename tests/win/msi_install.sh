@@ -73,9 +73,16 @@ bundled_question=$(head -n 1 "$bundled" | tr -d '\r' | iconv -f CP1252 -t UTF-8)
 msiexec /i "$(windows_path "$msi")"
 for file in Quiz.exe quiz-check.exe quiz-import.exe quiz-export.exe LEESMIJ.txt \
             vragen-sjabloon.xlsx LICENTIES/LICENTIES.txt LICENTIES/kennisquiz.txt \
-            bestanden/vragen.txt bestanden/antwoordsleutelpro.txt; do
+            bestanden/vragen.txt bestanden/antwoordsleutelpro.txt kennisquiz.html \
+            kennisquiz-maken.html; do
   [ -f "$programs/$file" ] || fail "not installed: $file"
 done
+find "$WINEPREFIX/drive_c" -name 'Kennisquiz - quiz maken.lnk' -path '*Start Menu/Programs*' |
+  grep -q . || fail "no Start menu shortcut \"Kennisquiz - quiz maken\""
+# The shortcut leads to the maker page (a link names its target in UTF-16).
+tr -d '\0' < "$(find "$WINEPREFIX/drive_c" -name 'Kennisquiz - quiz maken.lnk' | head -n 1)" |
+  grep -q -a 'kennisquiz-maken\.html' ||
+  fail "the shortcut \"Kennisquiz - quiz maken\" does not lead to kennisquiz-maken.html"
 question=$(first_question)
 [ "$question" = "$bundled_question" ] || fail "the bundled categories did not play: \"$question\""
 echo "installed: the shortcut plays the bundled categories"
