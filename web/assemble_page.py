@@ -6,14 +6,19 @@ page's Content-Security-Policy, so that nothing else may run and nothing
 may be fetched, and the licences of what it holds in a comment.
 
     assemble_page.py TEMPLATE STYLE PROGRAM WASM OUT --glue JS... --notice TEXT...
+                     [--allow-page PAGE]
 
 The glue files come before the program in the one script; the notices
-follow one another after the first (the project's licence).
+follow one another after the first (the project's licence). With
+--allow-page, the page's policy also lets PAGE's script and style run
+(@PAGE_SCRIPT_HASH@, @PAGE_STYLE_HASH@): a page it opens from a blob: address
+inherits its policy.
 """
 import argparse
 import base64
 import hashlib
 import pathlib
+import re
 import sys
 
 
@@ -31,8 +36,16 @@ def main():
         parser.add_argument(name)
     parser.add_argument("--glue", nargs="+", required=True)
     parser.add_argument("--notice", nargs="+", required=True)
+    parser.add_argument("--allow-page")
     given = parser.parse_args()
     page = read(given.template)
+    if given.allow_page:
+        other = read(given.allow_page)
+        for kind in ("script", "style"):
+            found = re.search(kind + r"-src '(sha256-[A-Za-z0-9+/=]{44})'", other)
+            if not found:
+                sys.exit(f"{given.allow_page} names no {kind} hash")
+            page = page.replace(f"@PAGE_{kind.upper()}_HASH@", found.group(1))
     style_text = read(given.style)
     script = "".join(read(glue) for glue in given.glue) + read(given.program)
     # The script sits inside <script>; it must not end it early.

@@ -61,7 +61,14 @@ std::string DecodedPath(const std::string& path) {
 // "Kennisquiz". A page without a name of its own (an address ending in
 // "/") is called after the game.
 std::string PageTitle() {
-  std::string path = DecodedPath(val::global("location")["pathname"].as<std::string>());
+  val location = val::global("location");
+  std::string path = DecodedPath(location["pathname"].as<std::string>());
+  // A quiz tried out from the maker page has no file name of its own: the
+  // maker gives the name it will be saved under after "#".
+  if (location["protocol"].as<std::string>() == "blob:") {
+    const std::string hash = location["hash"].as<std::string>();
+    path = "/" + DecodedPath(hash.empty() ? hash : hash.substr(1));
+  }
   // A copy kept beside the page, "toets (reservekopie 2026-12-16 03.55.07).html",
   // is still the quiz "Toets": the moment's points are no extension.
   if (const std::size_t mark = path.find(form::kKeptCopyMark);

@@ -122,6 +122,16 @@ class Chromium(Engine):
         """Chooses the file at `path` in the file input `name`."""
         self.driver.find_element("css selector", selector(name)).send_keys(str(path))
 
+    def tabs(self):
+        """The open tabs, the first opened first."""
+        return list(self.driver.window_handles)
+
+    def switch(self, tab):
+        self.driver.switch_to.window(tab)
+
+    def close_tab(self):
+        self.driver.close()
+
     def tap(self, name):
         self._pointer(name, interaction.POINTER_TOUCH)
 
@@ -309,6 +319,15 @@ class Firefox(Engine):
         self.command("input.setFiles", {"context": self.context,
                                         "element": {"sharedId": node["sharedId"]},
                                         "files": [str(path)]})
+
+    def tabs(self):
+        return [c["context"] for c in self.command("browsingContext.getTree", {})["contexts"]]
+
+    def switch(self, tab):
+        self.context = tab
+
+    def close_tab(self):
+        self.command("browsingContext.close", {"context": self.context})
 
     def viewport(self, width, height, mobile=False):
         self.command("browsingContext.setViewport",

@@ -131,6 +131,24 @@ class MakerFlows(page_test.PageDriver):
         self.assertRegex(self.text("gemaakt"),
                          r"^Deze quiz is gemaakt op \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.$")
 
+    def test_the_quiz_is_tried_before_it_is_saved(self):
+        self.choose("bestand-0", pathlib.Path(FIXTURES) / "toets.xlsx", "0")
+        self.js("document.getElementById('naam').value = 'Toets week 3';")
+        maker = self.browser.tabs()
+        self.click("probeer")
+        self.wait(lambda: len(self.browser.tabs()) == len(maker) + 1, "a tab with the quiz")
+        self.browser.switch([t for t in self.browser.tabs() if t not in maker][0])
+        try:
+            self.wait(lambda: self.js("return !!document.getElementById('Panel1');"),
+                      "the quiz in its tab")
+            self.assertEqual(self.browser.title(), "Toets week 3")
+            self.click("Panel1")
+            self.wait(lambda: self.text("Label1") == "Wat is één plus één?", "the first question")
+        finally:
+            self.browser.close_tab()
+            self.browser.switch(maker[0])
+        self.assertEqual(self.saved(), [])
+
 
 class ChromiumMaker(MakerFlows, unittest.TestCase):
     ENGINE = engines.Chromium
@@ -170,6 +188,15 @@ class ChromiumMaker(MakerFlows, unittest.TestCase):
         for file in BIOLOGIE:
             self.assertEqual((self.scratch / "weer" / file).read_bytes(),
                              (self.scratch / "direct" / file).read_bytes(), file)
+
+    def test_a_file_over_64_mib_is_refused_unread(self):
+        large = self.scratch / "groot.csv"
+        with open(large, "wb") as file:
+            file.truncate((64 << 20) + 1)
+        self.assertEqual(self.choose("bestand-2", large, "2"),
+                         "groot.csv is groter dan 64 MiB; zo groot is geen blad met vragen. Er is "
+                         "niets geschreven\n")
+        self.assertEqual(self.text("bron-2"), "meegeleverd")
 
     def test_a_page_that_is_no_quiz_page_changes_nothing(self):
         other = self.scratch / "brief.html"

@@ -69,11 +69,7 @@ TMaker::TMaker(fs::path folder) : folder_(std::move(folder)) { source_.fill(std:
 
 TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_view bytes) {
   const quiz::TCategory& which = quiz::kCategories[category];
-  if (bytes.size() > quiz::kMaxFileBytes) {
-    refused_[category] = file;
-    return {false, file + " is groter dan " + std::to_string(quiz::kMaxFileBytes >> 20) +
-                       " MiB; zo groot is geen blad met vragen. Er is niets overgenomen\n"};
-  }
+  if (bytes.size() > quiz::kMaxFileBytes) return TooLarge(category, file);
   const TSheetLines lines(file, "", false);
   std::string refusal;
   const std::optional<TSheetImport> import = ImportSheet(bytes, lines, file, "", "", refusal);
@@ -93,6 +89,12 @@ TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_
   return {true, WarningsReport(lines, *import) + std::string(which.caption) + ": " +
                     Questions(import->questions) + " uit " + file + WithWarnings(*import) +
                     "\n"};
+}
+
+TStep TMaker::TooLarge(std::size_t category, const std::string& file) {
+  refused_[category] = file;
+  return {false, file + " is groter dan " + std::to_string(quiz::kMaxFileBytes >> 20) +
+                     " MiB; zo groot is geen blad met vragen. Er is niets geschreven\n"};
 }
 
 TStep TMaker::Open(const std::string& file, std::string_view page) {
@@ -170,7 +172,7 @@ TMadePage TMaker::Page(std::string_view gamePage, const std::string& moment) con
   }
   std::optional<TPage> page = PageWithCategories(gamePage, folder_);
   if (!page) return {std::nullopt, "Deze pagina kan geen quizpagina maken (ze is beschadigd).\n"};
-  if (const auto why = TooLarge(*page, page->largestFile)) {
+  if (const auto why = tools::TooLarge(*page, page->largestFile)) {
     return {std::nullopt, *why + "; er is geen pagina bewaard\n"};
   }
   // Where the questions came from, beside them in the page.

@@ -39,6 +39,9 @@ class TMaker {
   // category keeps what it had and no page is made until a good one is
   // chosen.
   TStep Choose(std::size_t category, const std::string& file, std::string_view bytes);
+  // The same for a file too large to be read at all (over
+  // quiz::kMaxFileBytes), known by its size alone.
+  TStep TooLarge(std::size_t category, const std::string& file);
 
   // A quiz page chosen to go on with: each category it carries whole
   // takes the place of the maker's.

@@ -33,9 +33,15 @@ function makerDownload(bytes, name, type) {
   setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
 }
 
+// Reads the chosen file; one over the largest the program reads is not
+// read at all (`then` gets its name alone).
 function makerRead(input, then) {
   var file = input.files && input.files[0];
   if (!file) return;
+  if (file.size > Module.makerLargest()) {
+    then(file.name, undefined);
+    return;
+  }
   file.arrayBuffer().then(function(buffer) {
     then(file.name, new Uint8Array(buffer));
   }, function() {
@@ -62,11 +68,11 @@ function makerReady() {
     var input = document.getElementById('bestand-' + i);
     input.addEventListener('change', function() {
       makerRead(input, function(name, bytes) {
-        if (!bytes) {
+        if (bytes === null) {
           makerReport('verslag-' + i, false, name + ' kan niet gelezen worden.');
           return;
         }
-        var step = Module.makerChoose(i, name, bytes);
+        var step = bytes ? Module.makerChoose(i, name, bytes) : Module.makerTooLarge(i, name);
         makerReport('verslag-' + i, step.ok, step.report);
         if (step.ok) makerUnsaved = true;
         makerSources();
@@ -96,14 +102,31 @@ function makerReady() {
     makerReport('verslag-pagina', true, made.report + 'Bewaard als ' + name +
                 ' (in de map voor downloads): open haar in een browser, of geef haar door.');
   });
+  // The quiz as it stands, in a tab of its own, before it is saved: the
+  // page's name after "#", which the game takes for its title there.
+  document.getElementById('probeer').addEventListener('click', function() {
+    var made = Module.makerPage();
+    if (!made.page) {
+      makerReport('verslag-pagina', false, made.report);
+      return;
+    }
+    var url = URL.createObjectURL(new Blob([made.page.slice()], {type: 'text/html'}));
+    var name = makerPageName().replace(/\.html$/, '');
+    if (!window.open(url + '#' + encodeURIComponent(name), '_blank')) {
+      makerReport('verslag-pagina', false, 'De browser liet geen nieuw tabblad openen; ' +
+                  'bewaar de quizpagina en open haar.');
+    }
+    setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
+  });
   var page = document.getElementById('pagina');
   page.addEventListener('change', function() {
     makerRead(page, function(name, bytes) {
-      if (!bytes) {
+      if (bytes === null) {
         makerReport('verslag-openen', false, name + ' kan niet gelezen worden.');
         return;
       }
-      var step = Module.makerOpen(name, bytes);
+      // Larger than any quiz page: no quiz page.
+      var step = Module.makerOpen(name, bytes || new Uint8Array(0));
       makerReport('verslag-openen', step.ok, step.report);
       if (step.ok) {
         makerUnsaved = true;

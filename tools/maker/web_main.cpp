@@ -8,6 +8,7 @@
 #include "platform/local_time.h"
 #include "platform/write.h"
 #include "quiz/categories.h"
+#include "quiz/text_reader.h"
 #include "tools/maker/embedded.h"
 #include "tools/maker/maker.h"
 #include "tools/store/backup_names.h"
@@ -55,6 +56,11 @@ val Choose(std::size_t category, const std::string& file, const val& bytes) {
   return Step(maker->Choose(category, file, BytesOf(bytes)));
 }
 
+val TooLarge(std::size_t category, const std::string& file) {
+  if (category >= tools::maker::kCategoryCount) return val::null();
+  return Step(maker->TooLarge(category, file));
+}
+
 val Open(const std::string& file, const val& bytes) { return Step(maker->Open(file, BytesOf(bytes))); }
 
 val Page() {
@@ -80,6 +86,8 @@ std::string Source(std::size_t category) {
 
 EMSCRIPTEN_BINDINGS(kennisquiz_maker) {
   emscripten::function("makerChoose", &Choose);
+  emscripten::function("makerTooLarge", &TooLarge);
+  emscripten::function("makerLargest", +[] { return static_cast<double>(quiz::kMaxFileBytes); });
   emscripten::function("makerOpen", &Open);
   emscripten::function("makerPage", &Page);
   emscripten::function("makerWorkbook", &Workbook);
