@@ -67,6 +67,7 @@ function makerReady() {
   [0, 1, 2].forEach(function(i) {
     var input = document.getElementById('bestand-' + i);
     input.addEventListener('change', function() {
+      performance.mark('kennisquiz-gekozen');
       makerRead(input, function(name, bytes) {
         if (bytes === null) {
           makerReport('verslag-' + i, false, name + ' kan niet gelezen worden.');
@@ -74,6 +75,10 @@ function makerReady() {
         }
         var step = bytes ? Module.makerChoose(i, name, bytes) : Module.makerTooLarge(i, name);
         makerReport('verslag-' + i, step.ok, step.report);
+        // The report on screen: the next frame after it.
+        requestAnimationFrame(function() {
+          setTimeout(function() { performance.mark('kennisquiz-verslag'); });
+        });
         if (step.ok) makerUnsaved = true;
         makerSources();
         input.value = '';
@@ -142,4 +147,5 @@ function makerReady() {
     event.returnValue = '';
   });
   document.documentElement.dataset.klaar = '1';
+  performance.mark('kennisquiz-klaar');
 }
