@@ -89,7 +89,8 @@ void ShowWhenMade(const std::string& moment) {
   val line = document.call<val>("createElement", val(std::string("p")));
   line.set("id", val(std::string("gemaakt")));
   line.set("textContent", val("Deze quiz is gemaakt op " + moment + "."));
-  ended.call<void>("insertBefore", line, ended.call<val>("querySelector", val(std::string("button"))));
+  ended.call<void>("insertBefore", line,
+                   ended.call<val>("querySelector", val(std::string("button"))));
 }
 
 }  // namespace

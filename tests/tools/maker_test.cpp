@@ -16,7 +16,8 @@ using tools::maker::TMaker;
 const std::string kGamePage = tools::FilledGamePage("body{}", "var spel;", "AAAA");
 const std::string kGood =
     "vraag;a;b;c;sleutel\r\nWat is een cel?;Een atoom;De kleinste eenheid;Een orgaan;b\r\n";
-const std::string kBad = "vraag;a;b;c;sleutel\r\nWat is een cel?;Een atoom;De eenheid;Een orgaan;d\r\n";
+const std::string kBad =
+    "vraag;a;b;c;sleutel\r\nWat is een cel?;Een atoom;De eenheid;Een orgaan;d\r\n";
 
 // A maker over a folder that holds the bundled categories' place: the old
 // Biologie there, the other two missing.
@@ -94,7 +95,8 @@ TEST(Maker, ASavedPageComesBackWithItsFilesAndWhereTheyCameFrom) {
             "Biologie: 1 vraag uit week 3.csv (via toets.html)\n"
             "Psychopathologie: 1 vraag uit vragen.csv (via toets.html)\n"
             "Programmeren: 1 vraag uit vragen.csv (via toets.html)\n");
-  for (const char* file : {"vragen.txt", "antwoorden.txt", "antwoordsleutel.txt", "vragenpsy.txt"}) {
+  for (const char* file :
+       {"vragen.txt", "antwoorden.txt", "antwoordsleutel.txt", "vragenpsy.txt"}) {
     EXPECT_EQ(ReadFile(second.dir.Path(file)), ReadFile(first.dir.Path(file))) << file;
   }
   // Saved again, it is the same page but for the moment.

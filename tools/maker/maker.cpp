@@ -65,7 +65,9 @@ std::string SourceName(std::string_view file) {
 
 }  // namespace
 
-TMaker::TMaker(fs::path folder) : folder_(std::move(folder)) { source_.fill(std::string(kBundled)); }
+TMaker::TMaker(fs::path folder) : folder_(std::move(folder)) {
+  source_.fill(std::string(kBundled));
+}
 
 TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_view bytes) {
   const quiz::TCategory& which = quiz::kCategories[category];
@@ -87,8 +89,7 @@ TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_
   refused_[category].clear();
   source_[category] = SourceName(file);
   return {true, WarningsReport(lines, *import) + std::string(which.caption) + ": " +
-                    Questions(import->questions) + " uit " + file + WithWarnings(*import) +
-                    "\n"};
+                    Questions(import->questions) + " uit " + file + WithWarnings(*import) + "\n"};
 }
 
 TStep TMaker::TooLarge(std::size_t category, const std::string& file) {
@@ -99,8 +100,9 @@ TStep TMaker::TooLarge(std::size_t category, const std::string& file) {
 
 TStep TMaker::Open(const std::string& file, std::string_view page) {
   if (!IsGamePage(page)) {
-    return {false, file + " is geen quizpagina van Kennisquiz (een andere pagina, een "
-                          "veranderde, of een die niet af is); er is niets overgenomen\n"};
+    return {false, file +
+                       " is geen quizpagina van Kennisquiz (een andere pagina, een "
+                       "veranderde, of een die niet af is); er is niets overgenomen\n"};
   }
   const std::string_view carried = quiz::CarrierText(page);
   const std::vector<quiz::TCarriedFile> files = quiz::CarriedFiles(carried);
@@ -189,8 +191,10 @@ TMadePage TMaker::Page(std::string_view gamePage, const std::string& moment) con
   page->text.insert(end, quiz::CarrierLine(quiz::kProvenanceName, provenance));
   std::string report = "De quizpagina is gemaakt, met";
   for (std::size_t i = 0; i < checks.size(); ++i) {
-    report += (i == 0 ? " " : i + 1 == checks.size() ? " en " : ", ") + checks[i].caption + " (" +
-              Questions(checks[i].records.size()) + ")";
+    report += (i == 0                   ? " "
+               : i + 1 == checks.size() ? " en "
+                                        : ", ") +
+              checks[i].caption + " (" + Questions(checks[i].records.size()) + ")";
   }
   return {std::move(page->text), report + ".\n"};
 }

@@ -61,7 +61,9 @@ val TooLarge(std::size_t category, const std::string& file) {
   return Step(maker->TooLarge(category, file));
 }
 
-val Open(const std::string& file, const val& bytes) { return Step(maker->Open(file, BytesOf(bytes))); }
+val Open(const std::string& file, const val& bytes) {
+  return Step(maker->Open(file, BytesOf(bytes)));
+}
 
 val Page() {
   const tools::maker::TMadePage made =
@@ -87,7 +89,8 @@ std::string Source(std::size_t category) {
 EMSCRIPTEN_BINDINGS(kennisquiz_maker) {
   emscripten::function("makerChoose", &Choose);
   emscripten::function("makerTooLarge", &TooLarge);
-  emscripten::function("makerLargest", +[] { return static_cast<double>(quiz::kMaxFileBytes); });
+  emscripten::function(
+      "makerLargest", +[] { return static_cast<double>(quiz::kMaxFileBytes); });
   emscripten::function("makerOpen", &Open);
   emscripten::function("makerPage", &Page);
   emscripten::function("makerWorkbook", &Workbook);
@@ -99,7 +102,8 @@ int main() {
   const std::string folder(quiz::kCategoryFolder);
   platform::MakeFolder(folder);
   for (const tools::maker::TEmbedded& file : tools::maker::Embedded()) {
-    if (file.name != kGamePage) platform::CreateNewFile(folder + "/" + std::string(file.name), file.Bytes());
+    if (file.name != kGamePage)
+      platform::CreateNewFile(folder + "/" + std::string(file.name), file.Bytes());
   }
   maker = std::make_unique<tools::maker::TMaker>(folder);
   val::global("makerReady")();

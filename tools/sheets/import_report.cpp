@@ -23,8 +23,8 @@ std::optional<TSheetImport> ImportSheet(std::string_view bytes, const TSheetLine
   } catch (const workbook::EWorkbookError& error) {
     // Names from inside the archive reach the message: nothing in them may
     // steer the terminal.
-    refusal = said + std::string(file) + ": " + Printable(error.what()) +
-              "; er is niets geschreven\n";
+    refusal =
+        said + std::string(file) + ": " + Printable(error.what()) + "; er is niets geschreven\n";
     return std::nullopt;
   }
   if (!import.problems.empty()) {

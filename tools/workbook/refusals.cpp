@@ -85,8 +85,8 @@ bool IsPlainInteger(std::string_view value) {
 std::optional<double> NumberOf(std::string_view value, bool whole) {
   const std::string text(value);
   // Only what from_chars reads: no blank or "+" before it, no hexadecimal.
-  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' ||
-                        text[0] == '.') ||
+  if (text.empty() ||
+      !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.') ||
       text.find_first_of("xX") != std::string::npos) {
     return std::nullopt;
   }

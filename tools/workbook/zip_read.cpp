@@ -164,8 +164,8 @@ std::string TZipReader::Read(std::string_view name) const {
   const std::uint64_t data =
       local + kLocalSize + Little(archive_, local + 26, 2) + Little(archive_, local + 28, 2);
   if (data + entry->compressed > archive_.size()) Damaged("het deel " + entry->name + " houdt op");
-  const std::string_view compressed = archive_.substr(static_cast<std::size_t>(data),
-                                                      static_cast<std::size_t>(entry->compressed));
+  const std::string_view compressed =
+      archive_.substr(static_cast<std::size_t>(data), static_cast<std::size_t>(entry->compressed));
   std::string bytes;
   if (entry->method == kStored) {
     if (entry->compressed != entry->size) Damaged("het deel " + entry->name + " klopt niet");
