@@ -9,13 +9,10 @@
 #include "tools/common/file_messages.h"
 #include "tools/common/player_folder.h"
 #include "tools/common/text.h"
-#include "tools/sheets/category_csv.h"
-#include "tools/sheets/category_workbook.h"
 #include "tools/sheets/cli.h"
 #include "tools/sheets/cli_shared.h"
 #include "tools/sheets/import_report.h"
 #include "tools/sheets/sheet_lines.h"
-#include "tools/workbook/workbook_error.h"
 
 namespace tools {
 
