@@ -189,6 +189,19 @@ class ChromiumMaker(MakerFlows, unittest.TestCase):
             self.assertEqual((self.scratch / "weer" / file).read_bytes(),
                              (self.scratch / "direct" / file).read_bytes(), file)
 
+    def test_a_phone_shows_the_maker_without_sideways_scrolling(self):
+        self.viewport(360, 740, mobile=True)
+        self.choose("bestand-1", pathlib.Path(FIXTURES) / "fouten.xlsx", "1")
+        self.assertEqual(self.js("""
+            const broken = [];
+            if (document.documentElement.scrollWidth > innerWidth) broken.push('sideways');
+            for (const e of document.querySelectorAll('main *')) {
+              const box = e.getBoundingClientRect();
+              if (box.width && box.right > innerWidth + 0.5) broken.push(e.id || e.tagName);
+              if (e.matches('button') && box.height < 44) broken.push(e.id + ' low');
+            }
+            return broken;"""), [])
+
     def test_a_file_over_64_mib_is_refused_unread(self):
         large = self.scratch / "groot.csv"
         with open(large, "wb") as file:
