@@ -9,12 +9,34 @@ namespace form {
 
 // A label's text as it shows: "&" is not shown but underlines the
 // character after it, and "&&" shows one "&". A "&" at the very end shows
-// as itself.
+// as itself. For any character type (the Windows edition's are UTF-16):
+// `each(character, underlined)` for every character shown.
+template <typename Char, typename Each>
+void ForEachShownCharacter(std::basic_string_view<Char> text, Each each) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    bool underlined = false;
+    if (text[i] == Char('&') && i + 1 < text.size()) {
+      ++i;
+      underlined = text[i] != Char('&');
+    }
+    each(text[i], underlined);
+  }
+}
+
 struct TLabelText {
   std::string shown;
   std::vector<std::size_t> underlined;  // places in `shown`
 };
 
 TLabelText ShownLabelText(std::string_view text);
+
+// The text as a screen reader says it: what shows, without underlines.
+template <typename Char>
+std::basic_string<Char> WithoutMnemonics(std::basic_string_view<Char> text) {
+  std::basic_string<Char> shown;
+  shown.reserve(text.size());
+  ForEachShownCharacter(text, [&shown](Char c, bool) { shown += c; });
+  return shown;
+}
 
 }  // namespace form

@@ -2,11 +2,13 @@
 // focus rule and the form's design.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "form/application_title.h"
+#include "form/box_wrap.h"
 #include "form/design.h"
 #include "form/error_text.h"
 #include "form/focus.h"
@@ -134,4 +136,40 @@ TEST(ShownLabelText, AnAmpersandUnderlinesTheNextCharacterAndTwoShowOne) {
 }
 
 }  // namespace
+TEST(WithoutMnemonics, IsTheShownTextInAnyCharacterType) {
+  EXPECT_EQ(form::WithoutMnemonics<wchar_t>(L"&Stop && ga&"), L"Stop & ga&");
+  EXPECT_EQ(form::WithoutMnemonics<char>("Ander quiz kiezen"), "Ander quiz kiezen");
+}
+
+// A font where every character is one wide and "&" none, as labels draw
+// it; its guess of what fits is two too many, as a tab can make it.
+const form::TTextMeasure<char16_t> kMonospace{
+    [](std::u16string_view line) {
+      return static_cast<int>(form::WithoutMnemonics<char16_t>(line).size());
+    },
+    [](std::u16string_view rest, int width) {
+      return std::min(rest.size(), static_cast<std::size_t>(width) + 2);
+    }};
+
+TEST(BoxWrap, BreaksAtBlanksAndLineBreaksAndInsideAWordOnlyWhenItMust) {
+  const struct {
+    std::u16string text;
+    int width;
+    std::vector<std::u16string> lines;
+  } kCases[] = {
+      {u"Dat is juist!", 13, {u"Dat is juist!"}},
+      {u"een twee drie", 8, {u"een twee", u"drie"}},
+      {u"rood-groen-blauw wit", 8, {u"rood-gro", u"en-blauw", u"wit"}},
+      {u"Antwoord  is juist!", 19, {u"Antwoord  is juist!"}},
+      {u"xxxxxxxxxx", 4, {u"xxxx", u"xxxx", u"xx"}},
+      {u"a &b&&c de", 5, {u"a &b&&c", u"de"}},
+      {u"regel een\r\nregel twee", 20, {u"regel een", u"regel twee"}},
+      {u"", 5, {u""}},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_EQ(form::WrapAtBlanks<char16_t>(test.text, kMonospace, test.width), test.lines)
+        << std::string(test.text.begin(), test.text.end());
+  }
+}
+
 }  // namespace form

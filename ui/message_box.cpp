@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "form/box_wrap.h"
 #include "form/design.h"
 
 namespace ui {
@@ -33,58 +34,27 @@ int LineWidth(const QFontMetrics& metrics, const QString& line) {
 
 }  // namespace
 
-namespace {
-
-// How many characters of `word` from `start` make the widest piece that
-// fits; at least one. The characters' own advances give the guess in one
-// pass, one exact measure confirms it (a tab or kerning can make the piece
-// wider), so that a word of 65,536 characters costs a few passes, not one
-// measure of the whole rest for every line.
-qsizetype FittingPiece(const QString& word, qsizetype start, const QFontMetrics& metrics,
-                       int maxWidth) {
-  qsizetype end = start;
-  for (int sum = 0; end < word.size(); ++end) {
-    sum += metrics.horizontalAdvance(word[end]);
-    if (sum > maxWidth && end > start) break;
-  }
-  qsizetype fits = end - start;
-  if (fits > 1 && LineWidth(metrics, word.mid(start, fits)) > maxWidth) {
-    qsizetype low = 1;  // fits; `fits` itself does not
-    while (fits - low > 1) {
-      const qsizetype middle = low + (fits - low) / 2;
-      (LineWidth(metrics, word.mid(start, middle)) <= maxWidth ? low : fits) = middle;
-    }
-    fits = low;
-  }
-  return fits;
-}
-
-}  // namespace
-
 QString WrapAtBlanks(const QString& text, const QFontMetrics& metrics, int maxWidth) {
+  const auto asQString = [](std::u16string_view line) {
+    return QString::fromUtf16(line.data(), static_cast<qsizetype>(line.size()));
+  };
+  const form::TTextMeasure<char16_t> measure{
+      [&](std::u16string_view line) { return LineWidth(metrics, asQString(line)); },
+      // The characters' own advances, in one pass.
+      [&metrics](std::u16string_view rest, int width) {
+        std::size_t end = 0;
+        for (int sum = 0; end < rest.size(); ++end) {
+          sum += metrics.horizontalAdvance(QChar(rest[end]));
+          if (sum > width && end > 0) break;
+        }
+        return end;
+      }};
   QStringList lines;
-  QString line;
-  for (const QString& word : text.split(QLatin1Char(' '))) {
-    const QString longer = line.isNull() ? word : line + QLatin1Char(' ') + word;
-    if (line.isNull() || LineWidth(metrics, longer) <= maxWidth) {
-      line = longer;
-    } else {
-      lines << line;
-      line = word;
-    }
-    // A word wider than the box is broken where it must be.
-    if (line.size() > 1 && LineWidth(metrics, line) > maxWidth) {
-      qsizetype start = 0;
-      for (;;) {
-        const qsizetype piece = FittingPiece(line, start, metrics, maxWidth);
-        if (start + piece == line.size()) break;
-        lines << line.mid(start, piece);
-        start += piece;
-      }
-      line = line.mid(start);
-    }
+  const std::u16string_view all(reinterpret_cast<const char16_t*>(text.utf16()),
+                                static_cast<std::size_t>(text.size()));
+  for (const std::u16string& line : form::WrapAtBlanks(all, measure, maxWidth)) {
+    lines << asQString(line);
   }
-  lines << line;
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -6,6 +6,8 @@
 
 #include <atomic>
 
+#include "form/mnemonics.h"
+
 namespace win {
 
 namespace {
@@ -104,7 +106,7 @@ class TAccessible final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (!IsSelf(child) || role_.nameFrom == nullptr) return system_->get_accName(child, name);
     if (name == nullptr) return E_POINTER;
-    const std::wstring text = WithoutMnemonics(TextOf(role_.nameFrom));
+    const std::wstring text = form::WithoutMnemonics<wchar_t>(TextOf(role_.nameFrom));
     *name =
         text.empty() ? nullptr : ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     if (!text.empty() && *name == nullptr) return E_OUTOFMEMORY;
@@ -246,16 +248,6 @@ LRESULT CALLBACK PromptedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 void NameAfterPrompt(HWND control, HWND prompt) {
   ::SetWindowSubclass(control, PromptedProc, 0, reinterpret_cast<DWORD_PTR>(prompt));
-}
-
-std::wstring WithoutMnemonics(const std::wstring& text) {
-  std::wstring name;
-  name.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == L'&' && i + 1 < text.size()) ++i;  // "&x" is x underlined, "&&" one "&"
-    name += text[i];
-  }
-  return name;
 }
 
 void AnnounceTextChange(HWND hwnd, bool live) {

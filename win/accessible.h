@@ -31,10 +31,6 @@ LRESULT AccessibleObject(HWND hwnd, WPARAM wParam, LPARAM lParam, const TAccessi
 // itself: the control before the box in the window's order is a button.
 void NameAfterPrompt(HWND control, HWND prompt);
 
-// A control's text as its name: without the "&" that underlines the next
-// character, and "&&" as one "&", as the label shows it.
-std::wstring WithoutMnemonics(const std::wstring& text);
-
 // Tells screen readers that `hwnd`'s text changed; a live one is read out
 // at once, as the next question must be after a verdict box.
 void AnnounceTextChange(HWND hwnd, bool live);
