@@ -20,7 +20,7 @@
 #include "platform/fault_hook.h"
 #include "platform/folder_lock.h"
 #include "store_fixture.h"
-#include "tools/sheets/cli.h"
+#include "tools/export/export.h"
 #include "tools/store/journal.h"
 
 namespace quiz::test {

@@ -9,8 +9,9 @@
 #include "quiz/categories.h"
 #include "quiz/load_category.h"
 #include "tool_run.h"
+#include "tools/export/export.h"
+#include "tools/import/import.h"
 #include "tools/sheets/category_csv.h"
-#include "tools/sheets/cli.h"
 
 namespace quiz::test {
 

@@ -5,8 +5,8 @@
 #include "category_dir.h"
 #include "quiz/page_carrier.h"
 #include "tool_run.h"
+#include "tools/page/page_shape.h"
 #include "tools/sheets/category_workbook.h"
-#include "tools/sheets/page_shape.h"
 
 namespace quiz::test {
 namespace {

@@ -8,9 +8,10 @@
 
 #include "category_dir.h"
 #include "tool_run.h"
+#include "tools/export/export.h"
+#include "tools/import/import.h"
 #include "tools/quiz_check/cli.h"
 #include "tools/sheets/category_workbook.h"
-#include "tools/sheets/cli.h"
 
 namespace quiz::test {
 namespace {

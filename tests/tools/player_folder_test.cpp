@@ -14,8 +14,9 @@
 #include "platform/fault_hook.h"
 #include "platform/system_error.h"
 #include "tool_run.h"
+#include "tools/export/export.h"
+#include "tools/import/import.h"
 #include "tools/quiz_check/cli.h"
-#include "tools/sheets/cli.h"
 
 namespace quiz::test {
 namespace {

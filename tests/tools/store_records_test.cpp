@@ -18,7 +18,7 @@
 
 #include "platform/folder_lock.h"
 #include "store_fixture.h"
-#include "tools/sheets/cli.h"
+#include "tools/import/import.h"
 #include "tools/store/journal.h"
 
 namespace quiz::test {

@@ -1,13 +1,13 @@
 // quiz-export NAME.html: the whole quiz as one web page, the category files
 // put byte for byte into a game page; refused for a folder the game cannot
 // load a category from, and never over a file unasked.
-#include "tools/sheets/web_page.h"
+#include "tools/page/web_page.h"
 
 #include <gtest/gtest.h>
 
 #include "cli_scratch.h"
 #include "quiz/page_carrier.h"
-#include "tools/sheets/page_shape.h"
+#include "tools/page/page_shape.h"
 
 namespace quiz::test {
 namespace {

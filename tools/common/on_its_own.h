@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <ostream>
 #include <string_view>
+
+#include "quiz/categories.h"
 
 // A tool started by a double-click or by dropping a file onto it, as
 // Windows users start programs: it has a console window of its own, which
@@ -14,6 +17,12 @@ namespace tools {
 // `count`; nothing when the input ends first.
 std::optional<int> AskNumber(std::istream& in, std::ostream& out, std::string_view question,
                              int count);
+
+// The category a file is named after ("Biologie.csv"), or the one the
+// teacher picks by number after `question`; nothing when the input ends
+// first.
+const quiz::TCategory* ChooseCategory(const std::filesystem::path& file, std::string_view question,
+                                      std::istream& in, std::ostream& out);
 
 // Keeps the console window open until the reader presses Enter.
 void WaitForEnter(std::istream& in, std::ostream& out);

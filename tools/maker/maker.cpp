@@ -9,12 +9,12 @@
 #include "quiz/page_carrier.h"
 #include "quiz/text_reader.h"
 #include "tools/common/text.h"
+#include "tools/page/page_shape.h"
+#include "tools/page/web_page.h"
 #include "tools/quiz_check/category_check.h"
 #include "tools/quiz_check/report.h"
 #include "tools/sheets/category_workbook.h"
 #include "tools/sheets/import_report.h"
-#include "tools/sheets/page_shape.h"
-#include "tools/sheets/web_page.h"
 #include "tools/workbook/workbook_error.h"
 
 namespace tools::maker {

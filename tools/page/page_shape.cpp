@@ -1,12 +1,12 @@
-#include "tools/sheets/page_shape.h"
+#include "tools/page/page_shape.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 
 #include "quiz/page_carrier.h"
-#include "tools/sheets/page_template.h"
-#include "tools/sheets/web_page.h"
+#include "tools/page/page_template.h"
+#include "tools/page/web_page.h"
 
 namespace tools {
 

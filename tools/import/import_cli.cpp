@@ -9,10 +9,11 @@
 #include "tools/common/file_messages.h"
 #include "tools/common/player_folder.h"
 #include "tools/common/text.h"
-#include "tools/sheets/cli.h"
-#include "tools/sheets/cli_shared.h"
+#include "tools/common/tool_cli.h"
+#include "tools/import/import.h"
 #include "tools/sheets/import_report.h"
 #include "tools/sheets/sheet_lines.h"
+#include "tools/store/open_store.h"
 
 namespace tools {
 

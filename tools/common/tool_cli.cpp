@@ -1,4 +1,4 @@
-#include "tools/sheets/cli_shared.h"
+#include "tools/common/tool_cli.h"
 
 #include "platform/read_file.h"
 #include "platform/status.h"
@@ -17,20 +17,6 @@ std::string Absolute(const fs::path& folder) {
   std::error_code error;
   const fs::path absolute = fs::absolute(folder, error);
   return TextOf(error ? folder : absolute.lexically_normal());
-}
-
-std::unique_ptr<store::TCategoryStore> OpenStore(const std::string& folder, std::string_view tool,
-                                                 std::ostream& out, std::ostream& err,
-                                                 store::TAccess access) {
-  try {
-    auto opened =
-        std::make_unique<store::TCategoryStore>(PathOf(folder), std::chrono::seconds(3), access);
-    for (const std::string& line : opened->Recovered()) out << tool << ": " << line << "\n";
-    return opened;
-  } catch (const store::EStoreError& error) {
-    err << tool << ": " << error.what() << "\n";
-    return nullptr;
-  }
 }
 
 std::optional<std::string> ReadInput(const std::string& name, std::string_view tool,

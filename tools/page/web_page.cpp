@@ -1,4 +1,4 @@
-#include "tools/sheets/web_page.h"
+#include "tools/page/web_page.h"
 
 #include "platform/process.h"
 #include "platform/read_file.h"
@@ -9,7 +9,7 @@
 #include "quiz/question_bank.h"
 #include "quiz/text_reader.h"
 #include "tools/common/player_folder.h"
-#include "tools/sheets/page_shape.h"
+#include "tools/page/page_shape.h"
 
 namespace tools {
 

@@ -16,14 +16,15 @@
 #include "tools/common/on_its_own.h"
 #include "tools/common/player_folder.h"
 #include "tools/common/text.h"
+#include "tools/common/tool_cli.h"
+#include "tools/export/export.h"
+#include "tools/page/web_page.h"
 #include "tools/quiz_check/report.h"
 #include "tools/sheets/category_csv.h"
 #include "tools/sheets/category_workbook.h"
-#include "tools/sheets/cli.h"
-#include "tools/sheets/cli_shared.h"
-#include "tools/sheets/web_page.h"
 #include "tools/store/backup_names.h"
 #include "tools/store/journal.h"
+#include "tools/store/open_store.h"
 #include "tools/workbook/workbook_error.h"
 
 namespace tools {

@@ -1,6 +1,6 @@
 // quiz-import: a spreadsheet's CSV becomes a category's three files.
 #include "tools/common/tool_main.h"
-#include "tools/sheets/cli.h"
+#include "tools/import/import.h"
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t* argv[]) {

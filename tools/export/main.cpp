@@ -1,6 +1,6 @@
 // quiz-export: a category becomes CSV for a spreadsheet.
 #include "tools/common/tool_main.h"
-#include "tools/sheets/cli.h"
+#include "tools/export/export.h"
 
 #ifdef _WIN32
 int wmain(int argc, wchar_t* argv[]) {
