@@ -2,7 +2,7 @@
 
 namespace quiz::fuzz {
 
-quiz::TCategoryFiles SplitCategory(std::string_view input) {
+tools::TCategoryFiles SplitCategory(std::string_view input) {
   if (input.size() < 2) return {std::string(input), {}, {}};
   const auto first = static_cast<unsigned char>(input[0]);
   const auto second = static_cast<unsigned char>(input[1]);

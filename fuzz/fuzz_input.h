@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "quiz/category_files.h"
+#include "tools/common/category_files.h"
 
 namespace quiz::fuzz {
 
 // The three files of a category cut from one fuzz input: the first two
 // bytes say where to cut the rest.
-TCategoryFiles SplitCategory(std::string_view input);
+tools::TCategoryFiles SplitCategory(std::string_view input);
 
 }  // namespace quiz::fuzz

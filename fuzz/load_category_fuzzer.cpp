@@ -43,7 +43,7 @@ class TPlainReader {
   bool ended_ = false;
 };
 
-std::vector<TAllevragen> PlainLoad(const quiz::TCategoryFiles& files) {
+std::vector<TAllevragen> PlainLoad(const tools::TCategoryFiles& files) {
   TPlainReader questions(files.vragen), answers(files.antwoorden), keys(files.sleutel);
   std::vector<TAllevragen> records;
   while (records.size() < 100 && !questions.Eof() && !answers.Eof() && !keys.Eof()) {

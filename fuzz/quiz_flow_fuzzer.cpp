@@ -26,7 +26,7 @@ constexpr std::array kTyped = {"a", "b", "c", "", "A", "a ", " b", "ab", "\x1a",
 
 // Biologie gets the fuzzed files; Programmeren the first half of each;
 // Psychopathologie has no key file, so it always fails.
-void WriteCategories(const quiz::test::TCategoryDir& folder, const quiz::TCategoryFiles& files) {
+void WriteCategories(const quiz::test::TCategoryDir& folder, const tools::TCategoryFiles& files) {
   const quiz::TCategory& bio = quiz::kCategories[0];
   folder.Write(bio.vragen, files.vragen);
   folder.Write(bio.antwoorden, files.antwoorden);

@@ -153,8 +153,4 @@ void TTextReader::SkipLine() {
   }
 }
 
-std::string ReadFileBytes(const std::string& path) {
-  return AsGameFailure([&] { return platform::ReadAll(platform::PathOf(path), kMaxFileBytes); });
-}
-
 }  // namespace quiz

@@ -55,8 +55,4 @@ class TTextReader {
   std::size_t total_ = 0;  // bytes read from the file so far
 };
 
-// The whole file's bytes, read as the game reads (non-blocking, the same
-// cap), for a tool that looks at what the line rules hide.
-std::string ReadFileBytes(const std::string& path);
-
 }  // namespace quiz

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "quiz/answers_line.h"
+#include "tools/common/answers_line.h"
 
 namespace quiz::test {
 
@@ -32,6 +32,6 @@ class TCategoryDir {
 };
 
 // An answers line with options a and b filled out to their 30 columns.
-using quiz::AnswersLine;
+using tools::AnswersLine;
 
 }  // namespace quiz::test

@@ -8,16 +8,16 @@
 
 #include "category_dir.h"
 #include "quiz/categories.h"
-#include "quiz/category_files.h"
 #include "tool_run.h"
+#include "tools/common/category_files.h"
 #include "tools/store/backup_names.h"
 
 namespace quiz::test {
 
 inline const TCategory& kBiologie = kCategories[0];
-inline const quiz::TCategoryFiles kOld{"oud\r\n", "oude opties\r\n", "a\r\n"};
-inline const quiz::TCategoryFiles kNew{"nieuw\r\nnog een\r\n", "nieuwe opties\r\nmeer\r\n",
-                                       "b\r\nc\r\n"};
+inline const tools::TCategoryFiles kOld{"oud\r\n", "oude opties\r\n", "a\r\n"};
+inline const tools::TCategoryFiles kNew{"nieuw\r\nnog een\r\n", "nieuwe opties\r\nmeer\r\n",
+                                        "b\r\nc\r\n"};
 
 // What stands in the folder as Biologie.
 enum class TVersion { None, Old, New, Mixed };
@@ -50,10 +50,10 @@ class TStoreFolder {
     const bool any = fs::exists(Path(kBiologie.vragen)) || fs::exists(Path(kBiologie.antwoorden)) ||
                      fs::exists(Path(kBiologie.antwoordsleutel));
     if (!any) return TVersion::None;
-    const quiz::TCategoryFiles found{ReadFile(Path(kBiologie.vragen)),
-                                     ReadFile(Path(kBiologie.antwoorden)),
-                                     ReadFile(Path(kBiologie.antwoordsleutel))};
-    const auto same = [&found](const quiz::TCategoryFiles& files) {
+    const tools::TCategoryFiles found{ReadFile(Path(kBiologie.vragen)),
+                                      ReadFile(Path(kBiologie.antwoorden)),
+                                      ReadFile(Path(kBiologie.antwoordsleutel))};
+    const auto same = [&found](const tools::TCategoryFiles& files) {
       return found.vragen == files.vragen && found.antwoorden == files.antwoorden &&
              found.sleutel == files.sleutel;
     };

@@ -1,5 +1,9 @@
 // What the line rules hide: a byte-order mark, UTF-8, a lone CR, a Ctrl-Z
 // before the end. Read from the file's own bytes.
+#include "platform/paths.h"
+#include "platform/read_file.h"
+#include "platform/system_error.h"
+#include "quiz/io_error.h"
 #include "quiz/text_reader.h"
 #include "tools/quiz_check/checker.h"
 #include "tools/quiz_check/utf8_findings.h"
@@ -15,12 +19,20 @@ std::string Shown(const std::string& bytes) {
   return tools::ToUtf8(tools::TWindows1252(bytes)).Text();
 }
 
+// The whole file's bytes, read as the game reads (without waiting on a
+// pipe, and no more than a category may hold), failing as the game fails.
+std::string ReadAsTheGame(const std::string& path) {
+  try {
+    return platform::ReadAll(platform::PathOf(path), quiz::kMaxFileBytes);
+  } catch (const platform::ESystemError& failure) {
+    throw quiz::GameFailure(failure);
+  }
+}
+
 }  // namespace
 
 void TChecker::CheckRawBytes(std::size_t file) {
-  // Read as the game reads: without waiting on a pipe, and no more than a
-  // category may hold.
-  const std::string bytes = quiz::ReadFileBytes(check_.files[file]);
+  const std::string bytes = ReadAsTheGame(check_.files[file]);
   static constexpr std::string_view kSaveAs =
       "sla het bestand op als Windows-1252 (in Kladblok: ANSI; elders vaak \"Westers\")";
   if (bytes.starts_with("\xEF\xBB\xBF")) {

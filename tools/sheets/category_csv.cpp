@@ -1,6 +1,6 @@
 #include "tools/sheets/category_csv.h"
 
-#include "quiz/answers_line.h"
+#include "tools/common/answers_line.h"
 #include "tools/common/text.h"
 #include "tools/sheets/category_import.h"
 #include "tools/sheets/csv.h"
@@ -60,8 +60,8 @@ std::vector<std::vector<std::string>> CategoryRows(const std::vector<quiz::TAlle
   std::vector<std::vector<std::string>> rows{{"vraag", "a", "b", "c", "sleutel"}};
   for (const quiz::TAllevragen& record : records) {
     rows.push_back({Windows1252ToUtf8(record.Vraag),
-                    Windows1252ToUtf8(quiz::UnfilledOption(record.AntwoordA)),
-                    Windows1252ToUtf8(quiz::UnfilledOption(record.AntwoordB)),
+                    Windows1252ToUtf8(tools::UnfilledOption(record.AntwoordA)),
+                    Windows1252ToUtf8(tools::UnfilledOption(record.AntwoordB)),
                     Windows1252ToUtf8(record.AntwoordC), Windows1252ToUtf8(record.Sleutel)});
   }
   return rows;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "quiz/category_files.h"
 #include "quiz/question_bank.h"
+#include "tools/common/category_files.h"
 #include "tools/sheets/sheet_import.h"
 
 // A category to and from the CSV of a spreadsheet.

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "quiz/answer_rules.h"
-#include "quiz/answers_line.h"
 #include "quiz/question_bank.h"
 #include "tools/checks/record_warnings.h"
+#include "tools/common/answers_line.h"
 #include "tools/common/character_names.h"
 #include "tools/common/text.h"
 #include "tools/sheets/header_names.h"
@@ -212,14 +212,14 @@ void TImporter::Question(const TSheetRow& given) {
   }
   if (!good) return;
   result_.files.vragen += text[kQuestion] + "\r\n";
-  result_.files.antwoorden += quiz::AnswersLine(text[1], text[2], text[3]) + "\r\n";
+  result_.files.antwoorden += tools::AnswersLine(text[1], text[2], text[3]) + "\r\n";
   result_.files.sleutel += text[kKey] + "\r\n";
   Warnings(row->line, text);
 }
 
 // What quiz-check would say of the record right after, said now.
 void TImporter::Warnings(std::size_t line, const std::array<std::string, 5>& text) {
-  const std::string answers = quiz::AnswersLine(text[1], text[2], text[3]);
+  const std::string answers = tools::AnswersLine(text[1], text[2], text[3]);
   const quiz::TAllevragen record{text[kQuestion], answers.substr(0, quiz::kOptionWidth),
                                  answers.substr(quiz::kOptionWidth, quiz::kOptionWidth),
                                  answers.substr(2 * quiz::kOptionWidth), text[kKey]};

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/category_files.h"
+#include "tools/common/category_files.h"
 
 // What an import made of a sheet, from a CSV file or a workbook alike.
 namespace tools {
@@ -17,7 +17,7 @@ struct TSheetProblem {
 };
 
 struct TSheetImport {
-  quiz::TCategoryFiles files;
+  tools::TCategoryFiles files;
   std::size_t questions = 0;
   std::string encoding;  // in Dutch; empty for a workbook
   // What was read differently from what stood there.

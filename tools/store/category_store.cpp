@@ -60,12 +60,12 @@ TCategoryStore::TCategoryStore(fs::path folder, std::chrono::milliseconds patien
 TCategoryStore::~TCategoryStore() = default;
 
 std::optional<TBackup> TCategoryStore::Write(const quiz::TCategory& category,
-                                             const quiz::TCategoryFiles& files) {
+                                             const tools::TCategoryFiles& files) {
   return Replace(category, files, {});
 }
 
 std::optional<TBackup> TCategoryStore::Replace(const quiz::TCategory& category,
-                                               const quiz::TCategoryFiles& files,
+                                               const tools::TCategoryFiles& files,
                                                const std::string& restored) {
   const std::string_view targets[] = {category.vragen, category.antwoorden,
                                       category.antwoordsleutel};
@@ -154,7 +154,7 @@ std::vector<TBackup> TCategoryStore::Backups(const quiz::TCategory& category) co
 
 std::optional<TBackup> TCategoryStore::Restore(const quiz::TCategory& category,
                                                const TBackup& backup) {
-  quiz::TCategoryFiles files;
+  tools::TCategoryFiles files;
   if (const auto why = ReadBackup(category, backup, files)) {
     throw EStoreError(
         "de reservekopie " + TextOf(backup.folder) + " " + *why + "; er is niets veranderd",
@@ -168,13 +168,13 @@ std::optional<TBackup> TCategoryStore::Restore(const quiz::TCategory& category,
 
 std::optional<std::string> TCategoryStore::WhyNotRestorable(const quiz::TCategory& category,
                                                             const TBackup& backup) const {
-  quiz::TCategoryFiles files;
+  tools::TCategoryFiles files;
   return ReadBackup(category, backup, files);
 }
 
 std::optional<std::string> TCategoryStore::ReadBackup(const quiz::TCategory& category,
                                                       const TBackup& backup,
-                                                      quiz::TCategoryFiles& files) {
+                                                      tools::TCategoryFiles& files) {
   if (platform::StatusOf(backup.folder).kind != TNodeKind::Folder) return "is geen map";
   std::string* parts[] = {&files.vragen, &files.antwoorden, &files.sleutel};
   const std::string_view names[] = {category.vragen, category.antwoorden, category.antwoordsleutel};

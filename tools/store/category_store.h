@@ -9,7 +9,7 @@
 
 #include "platform/folder_lock.h"
 #include "quiz/categories.h"
-#include "quiz/category_files.h"
+#include "tools/common/category_files.h"
 #include "tools/store/store_error.h"
 
 // A folder of category files as the tools change it: a category's three
@@ -54,7 +54,7 @@ class TCategoryStore {
   // Replaces the three files of `category` with `files`, keeping the ones
   // replaced as a backup. Returns the backup made, if anything was
   // replaced. Throws EStoreError saying what it left.
-  std::optional<TBackup> Write(const quiz::TCategory& category, const quiz::TCategoryFiles& files);
+  std::optional<TBackup> Write(const quiz::TCategory& category, const tools::TCategoryFiles& files);
 
   // The backups of `category`, newest first.
   std::vector<TBackup> Backups(const quiz::TCategory& category) const;
@@ -77,12 +77,12 @@ class TCategoryStore {
   static std::unique_ptr<platform::TFolderLock> Lock(const std::filesystem::path& folder,
                                                      std::chrono::milliseconds patience,
                                                      TAccess access);
-  std::optional<TBackup> Replace(const quiz::TCategory& category, const quiz::TCategoryFiles& files,
-                                 const std::string& restored);
+  std::optional<TBackup> Replace(const quiz::TCategory& category,
+                                 const tools::TCategoryFiles& files, const std::string& restored);
   // The backup's three files, only when each is a plain file and they hold
   // questions; otherwise why not.
   static std::optional<std::string> ReadBackup(const quiz::TCategory& category,
-                                               const TBackup& backup, quiz::TCategoryFiles& files);
+                                               const TBackup& backup, tools::TCategoryFiles& files);
   // recovery.cpp: what an earlier run left, finished or tidied up.
   void Recover();
   void Tidy();

@@ -1,14 +1,14 @@
-#include "quiz/answers_line.h"
+#include "tools/common/answers_line.h"
 
 #include "quiz/question_bank.h"
 
-namespace quiz {
+namespace tools {
 
 std::string AnswersLine(std::string_view a, std::string_view b, std::string_view c) {
   std::string line(a);
-  line.resize(kOptionWidth, ' ');
+  line.resize(quiz::kOptionWidth, ' ');
   line += b;
-  line.resize(2 * kOptionWidth, ' ');
+  line.resize(2 * quiz::kOptionWidth, ' ');
   line += c;
   return line;
 }
@@ -18,4 +18,4 @@ std::string_view UnfilledOption(std::string_view option) {
   return option;
 }
 
-}  // namespace quiz
+}  // namespace tools

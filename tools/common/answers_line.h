@@ -6,7 +6,7 @@
 // The answers file's one line per record, written as the loader reads it:
 // options a and b in fixed columns of kOptionWidth characters, filled out
 // with blanks, then option c to the end of the line.
-namespace quiz {
+namespace tools {
 
 // The line for options `a` and `b` (at most kOptionWidth characters each)
 // and `c`, without its line end.
@@ -16,4 +16,4 @@ std::string AnswersLine(std::string_view a, std::string_view b, std::string_view
 // column (a blank the author typed at its end goes with them).
 std::string_view UnfilledOption(std::string_view option);
 
-}  // namespace quiz
+}  // namespace tools

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace quiz {
+namespace tools {
 
 // The bytes of a category's three files: questions, options, keys.
 struct TCategoryFiles {
@@ -11,4 +11,4 @@ struct TCategoryFiles {
   std::string sleutel;
 };
 
-}  // namespace quiz
+}  // namespace tools
