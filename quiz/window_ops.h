@@ -23,9 +23,9 @@ enum class TControl {
 
 const char* ControlName(TControl control);
 
-// Everything the quiz logic may do to the window. Both windows implement
-// it (Qt on Linux, the Windows API on Windows); the tests use a fake that
-// records each call. Texts are single-byte
+// Everything the quiz logic may do to the window. Every front end
+// implements it (Qt on Linux, the Windows API on Windows, the page); the
+// tests use a fake that records each call. Texts are single-byte
 // (Windows-1252) strings; decoding them is the window's business.
 class TWindowOps {
  public:

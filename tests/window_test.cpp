@@ -69,18 +69,11 @@ class WindowTest : public QObject {
     dir_.reset();
   }
 
-  void opensInTheMenuWithStopFocused() {
+  // What is shown and focused at the start is in the table of flows
+  // (tests/flows/flows.txt); here the window's own design.
+  void opensAtItsDesignSize() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Quiz"));
     QCOMPARE(form_->frameGeometry().size(), QSize(870, 500));
-    for (TControl c : {TControl::Panel1, TControl::Panel2, TControl::Panel3, TControl::Label6,
-                       TControl::Button2}) {
-      QVERIFY2(Shown(c), ControlName(c));
-    }
-    for (TControl c : {TControl::Label1, TControl::Label2, TControl::Label3, TControl::Label4,
-                       TControl::Label5, TControl::Edit1, TControl::Button1, TControl::Button3}) {
-      QVERIFY2(!Shown(c), ControlName(c));
-    }
-    QCOMPARE(QApplication::focusWidget(), quiz::test::Button(*form_, quiz::TControl::Button2));
     QVERIFY(!quiz::test::HorizontalBar(*form_)->isVisible());
     QCOMPARE(quiz::test::Panel(*form_, quiz::TControl::Panel3)->geometry(),
              QRect(152, 88, 113, 81));

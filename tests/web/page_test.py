@@ -71,6 +71,24 @@ def write_category(folder, caption, questions, options, keys):
     (folder / sleutel).write_bytes("".join(k + "\r\n" for k in keys).encode("cp1252"))
 
 
+FLOWS = pathlib.Path(__file__).resolve().parent.parent / "flows" / "flows.txt"
+
+
+def read_flows(path=FLOWS):
+    """The table of flows every front end runs: [(name, [(line, verb, rest)])]."""
+    flows = []
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        stripped = line.strip(" ")
+        if not stripped or stripped.startswith("#"):
+            continue
+        verb, _, rest = stripped.partition(" ")
+        if verb == "flow":
+            flows.append((rest, []))
+        else:
+            flows[-1][1].append((number, verb, rest))
+    return flows
+
+
 class PageDriver:
     """Driving a page as a pupil or a teacher does, in one engine (ENGINE,
     started once for its class)."""
@@ -210,22 +228,61 @@ class PageDriver:
             texts.append(self.close_box(how))
 
 
+    # The table of flows, as every front end runs it.
+    def flow_page(self):
+        folder = self.folder("flows")
+        questions = ["Wat is een cel?", "Waar zit DNA?", "Wat doet een enzym?"]
+        options = [(" Een atoom", "De kleinste eenheid", "Een orgaan"),
+                   ("In de kern", "In het bloed", "In de huid"),
+                   ("Niets", "Het remt", "Het versnelt")]
+        for caption in ("Biologie", "Psychopathologie"):
+            write_category(folder, caption, questions, options, ["b", "a", "c"])
+        for file in FILES["Programmeren"]:
+            (folder / file).unlink()
+        return self.make_page(folder, "flows.html", "--onvolledig")
+
+    def settled(self, read, expected, timeout=5):
+        """What `read` gives once it gives `expected`, or after `timeout`:
+        a click reaches the game a moment after the browser takes it."""
+        deadline = time.monotonic() + timeout
+        while (value := read()) != expected and time.monotonic() < deadline:
+            time.sleep(0.02)
+        return value
+
+    def run_flow(self, steps):
+        self.open(self.flow_page())
+        for line, verb, rest in steps:
+            with self.subTest(line=f"flows.txt:{line}: {verb} {rest}"):
+                if verb == "click":
+                    self.click(rest)
+                elif verb == "answer":
+                    self.answer(rest)
+                elif verb == "text":
+                    control, _, text = rest.partition(" ")
+                    read = ((lambda: self.js("return document.getElementById('Edit1').value;"))
+                            if control == "Edit1" else (lambda: self.text(control)))
+                    self.assertEqual(self.settled(read, text), text)
+                elif verb in ("shown", "hidden"):
+                    for control in rest.split():
+                        self.assertEqual(self.settled(lambda: self.shown(control), verb == "shown"),
+                                         verb == "shown", control)
+                elif verb == "focus":
+                    self.assertEqual(self.settled(self.focused, rest), rest)
+                elif verb in ("box", "error"):
+                    self.wait(self.box_open, "a box")
+                    stop = self.js("return !!document.querySelector('dialog.box[open] .stop');")
+                    self.assertEqual(stop, verb == "error")
+                    self.assertEqual(self.close_box("click"), rest)
+                elif verb == "ended":
+                    self.wait(lambda: self.shown("afgesloten"), "the end")
+                else:
+                    self.fail(f"flows.txt:{line}: no step {verb}")
+        self.assertFalse(self.box_open(), "a box the flow did not expect")
+
 
 class PageFlows(PageDriver):
-    """The flows of the desktop window, and the page's own."""
-
-    def test_opens_in_the_menu_with_stop_focused(self):
-        self.open(self.three_questions())
-        self.assertEqual(self.browser.title(), "Kennisquiz")
-        for control in ("Label6", "Panel1", "Panel2", "Panel3", "Button2"):
-            self.assertTrue(self.shown(control), control)
-        for control in ("Label1", "Label2", "Label3", "Label4", "Label5", "Edit1", "Button1",
-                        "Button3"):
-            self.assertFalse(self.shown(control), control)
-        self.assertEqual(self.text("Label6"),
-                         "Kies één van de 3  spelletjes door op één van de 3 buttons te klikken!")
-        self.assertEqual([self.text(p) for p in ("Panel3", "Panel2", "Panel1")],
-                         ["Programmeren", "Psychopathologie", "Biologie"])
+    """The table of flows, the flows of the desktop window the table does
+    not hold, and the page's own."""
 
     def test_plays_a_whole_run_through_the_controls(self):
         self.open(self.three_questions())
@@ -607,8 +664,19 @@ class ChromiumOnly(unittest.TestCase):
             flows.tearDownClass()
 
 
+def flow_tests():
+    """A test for each flow of the table."""
+    tests = {}
+    for name, steps in read_flows():
+        method = "test_flow_" + "_".join("".join(c for c in word if c.isalnum())
+                                         for word in name.lower().split())
+        tests[method] = lambda self, steps=steps: self.run_flow(steps)
+    return tests
+
+
 def engine_tests(engine):
-    return type(engine.name + "Page", (PageFlows, unittest.TestCase), {"ENGINE": engine})
+    return type(engine.name + "Page", (PageFlows, unittest.TestCase),
+                {"ENGINE": engine, **flow_tests()})
 
 
 if __name__ == "__main__":
