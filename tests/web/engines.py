@@ -59,6 +59,12 @@ class Engine:
             "JSON.stringify((v => v === undefined ? null : v)((function(args){" + body +
             "})(" + json.dumps(list(args)) + ")))"))
 
+    def js_async(self, body, *args):
+        """The same for a body that awaits: its value once it is done."""
+        return json.loads(self._evaluate(
+            "(async function(args){" + body + "})(" + json.dumps(list(args)) +
+            ").then(v => JSON.stringify(v === undefined ? null : v))"))
+
     def centre(self, name):
         box = self.js("const e = document.querySelector(args[0]);"
                       "if (e) e.scrollIntoView({block: 'nearest', inline: 'nearest'});"

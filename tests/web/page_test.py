@@ -71,6 +71,26 @@ def write_category(folder, caption, questions, options, keys):
     (folder / sleutel).write_bytes("".join(k + "\r\n" for k in keys).encode("cp1252"))
 
 
+# Answers args[0] questions with args[1] as the page's own events do (the
+# entry's value, a click on "Volgende vraag", OK on the verdict), each once
+# the one before is done; the question shown after the last.
+ANSWER_BY_SCRIPT = """
+    const [count, answer] = args;
+    const box = () => document.querySelector('dialog.box[open]');
+    const label = () => document.getElementById('Label1').textContent;
+    const until = async (done) => {
+      while (!done()) await new Promise(resolve => setTimeout(resolve, 2));
+    };
+    for (let i = 0; i < count; ++i) {
+      const question = label();
+      document.getElementById('Edit1').value = answer;
+      document.getElementById('Button1').click();
+      await until(box);
+      box().querySelector('.ok').click();
+      await until(() => !box() && label() !== question);
+    }
+    return label();"""
+
 FLOWS = pathlib.Path(__file__).resolve().parent.parent / "flows" / "flows.txt"
 
 
@@ -455,15 +475,15 @@ class PageFlows(PageDriver):
         self.assertTrue(self.shown("Panel3"))
         self.click("Panel2")
         self.assertEqual(self.close_box(), "Deze categorie bevat geen vragen.")
-        # At most 100 questions: the score follows the hundredth.
+        # At most 100 questions: the score follows the hundredth. The first
+        # 99 are answered by a script in the page (the pointer's way costs
+        # a minute here, and every other test answers by it).
         self.click("Panel1")
         self.wait(lambda: self.text("Label1") == "Vraag 1?", "the first question")
-        for n in range(1, 101):
-            self.answer("a")
-            texts = self.boxes_until(
-                lambda: self.text("Label1") == f"Vraag {n + 1}?" or self.shown("Panel1"),
-                f"the question after {n}")
-        self.assertEqual(texts, ["Dat is juist!", "Jou score is 100 %!"])
+        self.assertEqual(self.browser.js_async(ANSWER_BY_SCRIPT, 99, "a"), "Vraag 100?")
+        self.answer("a")
+        self.assertEqual(self.boxes_until(lambda: self.shown("Panel1"), "the menu"),
+                         ["Dat is juist!", "Jou score is 100 %!"])
 
     def test_a_long_question_shows_its_first_65536_characters(self):
         folder = self.folder("lang")
