@@ -648,7 +648,7 @@ class ChromiumOnly(unittest.TestCase):
     reader's minimum font size."""
 
     def test_zoom_and_a_large_minimum_font_size_reflow_the_form_and_cut_no_caption(self):
-        flows = engine_tests(engines.Chromium)("test_opens_in_the_menu_with_stop_focused")
+        flows = engine_tests(engines.Chromium)("run_flow")  # its helpers, not a test
         flows.setUpClass()
         try:
             page = flows.three_questions()
@@ -669,7 +669,7 @@ class ChromiumOnly(unittest.TestCase):
             .map(c => c.id);"""
         large = type("LargeFontPage", (PageFlows, unittest.TestCase),
                      {"ENGINE": lambda: engines.Chromium(minimum_font_size=24)})
-        flows = large("test_opens_in_the_menu_with_stop_focused")
+        flows = large("run_flow")  # its helpers, not a test
         flows.setUpClass()
         try:
             flows.viewport(1280, 800)
