@@ -4,13 +4,8 @@
 # `expat`, its notice QUIZ_EXPAT_NOTICE.
 set(QUIZ_EXPAT_SOURCE ${CMAKE_BINARY_DIR}/expat-source CACHE PATH
     "Debian's source of expat, as scripts/fetch-debian-source fetches it")
-if(NOT EXISTS ${QUIZ_EXPAT_SOURCE}/expat/lib/xmlparse.c)
-  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/fetch-debian-source expat ${QUIZ_EXPAT_SOURCE}
-                  RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "the source of expat could not be fetched")
-  endif()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/DebianSource.cmake)
+quiz_debian_source(expat ${QUIZ_EXPAT_SOURCE} expat/lib/xmlparse.c)
 enable_language(C)
 # Only the library, static, into the programs; without DTD support, since a
 # part with a DTD is refused whole anyway (and Debian's patches of this

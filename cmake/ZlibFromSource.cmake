@@ -3,13 +3,8 @@
 # build folder; the target is `zlib`, its notice QUIZ_ZLIB_NOTICE.
 set(QUIZ_ZLIB_SOURCE ${CMAKE_BINARY_DIR}/zlib-source CACHE PATH
     "Debian's source of zlib, as scripts/fetch-debian-source fetches it")
-if(NOT EXISTS ${QUIZ_ZLIB_SOURCE}/inflate.c)
-  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/fetch-debian-source zlib ${QUIZ_ZLIB_SOURCE}
-                  RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "the source of zlib could not be fetched")
-  endif()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/DebianSource.cmake)
+quiz_debian_source(zlib ${QUIZ_ZLIB_SOURCE} inflate.c)
 enable_language(C)
 # The library's own sources, without the gz* file functions: the workbooks
 # are read from memory. Built here rather than through zlib's CMake file,

@@ -19,12 +19,7 @@ class TWinDriver : public TFlowDriver {
  public:
   explicit TWinDriver(const std::string& folder)
       : form_(std::make_unique<win::TForm1>(nullptr, L"Kennis", folder)) {
-    HWND form = form_->Handle();
-    ::ShowWindow(form, SW_SHOWNORMAL);
-    ::SetForegroundWindow(form);
-    EXPECT_TRUE(PumpUntil([form] {
-      return ::GetForegroundWindow() == form && ::IsChild(form, ::GetFocus()) != FALSE;
-    })) << "the form never became active";
+    EXPECT_TRUE(ShowActive(form_->Handle())) << "the form never became active";
   }
   ~TWinDriver() override {
     form_.reset();

@@ -67,6 +67,13 @@ void SendMouse(DWORD flags, POINT at) {
 
 }  // namespace
 
+bool ShowActive(HWND form) {
+  ::ShowWindow(form, SW_SHOWNORMAL);
+  ::SetForegroundWindow(form);
+  return PumpUntil(
+      [form] { return ::GetForegroundWindow() == form && ::IsChild(form, ::GetFocus()) != FALSE; });
+}
+
 POINT Centre(HWND control) {
   RECT rect{};
   ::GetWindowRect(control, &rect);

@@ -37,6 +37,10 @@ class TInputSeen {
   HHOOK hook_;
 };
 
+// Shows `form` and makes it the active window, as a player's start does;
+// false when it never became active.
+bool ShowActive(HWND form);
+
 POINT Centre(HWND control);
 // The left button pressed at `down` and released at `up`, handled.
 void Press(POINT down, POINT up);

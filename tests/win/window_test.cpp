@@ -41,12 +41,7 @@ class WinWindow : public ::testing::Test {
 
   void Open() {
     form_ = std::make_unique<win::TForm1>(nullptr, L"Kennis", dir_.Folder());
-    HWND form = form_->Handle();
-    ::ShowWindow(form, SW_SHOWNORMAL);
-    ::SetForegroundWindow(form);
-    ASSERT_TRUE(PumpUntil([form] {
-      return ::GetForegroundWindow() == form && ::IsChild(form, ::GetFocus()) != FALSE;
-    })) << "the form never became active";
+    ASSERT_TRUE(ShowActive(form_->Handle())) << "the form never became active";
   }
 
   HWND Control(TControl control) const { return form_->Control(control); }
