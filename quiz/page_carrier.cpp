@@ -90,6 +90,19 @@ std::string MadeAt(std::string_view provenance) {
   return std::string(provenance.substr(0, std::min(provenance.find('\n'), provenance.size())));
 }
 
+std::string SourceOf(std::string_view provenance, std::string_view category) {
+  while (!provenance.empty()) {
+    const std::size_t end = std::min(provenance.find('\n'), provenance.size());
+    const std::string_view line = provenance.substr(0, end);
+    provenance.remove_prefix(std::min(end + 1, provenance.size()));
+    if (line.size() > category.size() && line.starts_with(category) &&
+        line[category.size()] == ' ') {
+      return std::string(line.substr(category.size() + 1));
+    }
+  }
+  return {};
+}
+
 std::string EncodeBase64(std::string_view bytes) {
   static constexpr char kDigits[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

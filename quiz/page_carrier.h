@@ -38,6 +38,8 @@ inline constexpr std::string_view kProvenanceName = "herkomst";
 std::string CarriedProvenance(std::string_view text);
 // The moment of "gemaakt MOMENT" in a provenance, or empty.
 std::string MadeAt(std::string_view provenance);
+// The source of "CATEGORY SOURCE" in a provenance, or empty.
+std::string SourceOf(std::string_view provenance, std::string_view category);
 
 // Standard base64.
 std::string EncodeBase64(std::string_view bytes);

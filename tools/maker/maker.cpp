@@ -135,14 +135,10 @@ TStep TMaker::Open(const std::string& file, std::string_view page) {
     }
     any = true;
     refused_[i].clear();
-    // "Biologie toets.xlsx" in the provenance: the file it came from.
-    std::string source = SourceName(file);
-    const std::string prefix = "\n" + std::string(category.caption) + " ";
-    if (const std::size_t at = ("\n" + provenance).find(prefix); at != std::string::npos) {
-      const std::size_t start = at + prefix.size() - 1;
-      source = provenance.substr(start, provenance.find('\n', start) - start) + " (via " +
-               SourceName(file) + ")";
-    }
+    // The file it came from, when the page says, and the page it came by.
+    const std::string first = quiz::SourceOf(provenance, category.caption);
+    const std::string source =
+        first.empty() ? SourceName(file) : SourceName(first) + " (via " + SourceName(file) + ")";
     source_[i] = source;
     std::size_t count = 0;
     try {
