@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "category_dir.h"
 #include "quiz/page_carrier.h"
 #include "tool_run.h"
@@ -131,6 +133,21 @@ TEST(Maker, ACategoryAsAWorkbookImportsToTheSameFiles) {
   EXPECT_EQ(back.files.antwoorden, ReadFile(made.dir.Path("antwoorden.txt")));
   EXPECT_EQ(back.files.sleutel, ReadFile(made.dir.Path("antwoordsleutel.txt")));
   EXPECT_FALSE(made.maker.Workbook(1));  // Psychopathologie cannot be loaded
+}
+
+TEST(Maker, AWorkbookOfSeveralSheetsIsReadByTheSheetChosen) {
+  for (const char* name : {"werkmap.xlsx", "werkmap.ods"}) {
+    const std::string bytes =
+        ReadFile(std::filesystem::path(QUIZ_SOURCE_DIR) / "tests/fixtures/workbook" / name);
+    EXPECT_EQ(TMaker::Sheets(bytes), (std::vector<std::string>{"Vragen", "Fout"})) << name;
+    TMakerFolder made;
+    EXPECT_TRUE(made.maker.Choose(0, name, bytes).ok) << name;
+    const tools::maker::TStep wrong = made.maker.Choose(0, name, bytes, "Fout");
+    EXPECT_FALSE(wrong.ok);
+    EXPECT_TRUE(wrong.report.starts_with(std::string(name) + ", blad Fout: rij 2, kolom B (a): "))
+        << wrong.report;
+  }
+  EXPECT_TRUE(TMaker::Sheets("vraag;a;b;c;sleutel\r\n").empty());
 }
 
 }  // namespace

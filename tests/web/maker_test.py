@@ -21,6 +21,8 @@ import tempfile
 import time
 import unittest
 
+from selenium.webdriver.support.ui import Select
+
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import engines  # noqa: E402
 import page_test  # noqa: E402
@@ -31,11 +33,11 @@ MAKER, QUIZ_IMPORT, FIXTURES = (
 BIOLOGIE = ("vragen.txt", "antwoorden.txt", "antwoordsleutel.txt")
 
 
-def quiz_import(folder, sheet):
+def quiz_import(folder, sheet, *options):
     """quiz-import of `sheet` for Biologie into `folder`, from the sheet's
     own folder (so that its messages name it as the maker does)."""
     folder.mkdir(exist_ok=True)
-    return subprocess.run([QUIZ_IMPORT, "--map", str(folder), "biologie", sheet.name],
+    return subprocess.run([QUIZ_IMPORT, "--map", str(folder), *options, "biologie", sheet.name],
                           cwd=sheet.parent, capture_output=True, text=True)
 
 
@@ -53,9 +55,14 @@ class MakerFlows(page_test.PageDriver):
         for file in self.saved():
             file.unlink()
         self.viewport(1280, 800)
+        self.leave()
         self.browser.open(pathlib.Path(MAKER).resolve().as_uri())
         self.wait(lambda: self.js("return document.documentElement.dataset.klaar || null;"),
                   "the maker to start")
+
+    def leave(self):
+        """Leaves the maker without its question about what was not saved."""
+        self.js("if (typeof makerUnsaved !== 'undefined') makerUnsaved = false;")
 
     def saved(self):
         """What pages saved (WebKit's browser keeps its own folders, hidden,
@@ -201,6 +208,39 @@ class ChromiumMaker(MakerFlows, unittest.TestCase):
               if (e.matches('button') && box.height < 44) broken.push(e.id + ' low');
             }
             return broken;"""), [])
+
+    def test_a_workbook_of_several_sheets_is_read_by_the_sheet_chosen(self):
+        workbook = pathlib.Path(FIXTURES).parent / "workbook" / "werkmap.xlsx"
+        self.assertEqual(self.choose("bestand-0", workbook, "0"),
+                         'werkmap.xlsx, blad Vragen: rij 3, kolom E (Sleutel): sleutel " A " '
+                         'gelezen als "a"\nBiologie: 3 vragen uit werkmap.xlsx\n')
+        self.assertTrue(self.shown("bladregel-0"))
+        self.assertEqual(self.js("return [...document.getElementById('blad-0').options]"
+                                 ".map(o => o.textContent);"), ["Vragen", "Fout"])
+        self.js("document.getElementById('verslag-0').textContent = '';")
+        Select(self.browser.driver.find_element("id", "blad-0")).select_by_visible_text("Fout")
+        self.wait(lambda: self.report("0"), "the report of the sheet Fout")
+        cli = quiz_import(self.scratch / "blad", workbook, "--blad", "Fout")
+        self.assertEqual(self.report("0"), cli.stderr.replace("quiz-import: ", ""))
+        # A CSV file has no sheets to choose from.
+        self.choose("bestand-0", pathlib.Path(FIXTURES).parent / "sheet" / "toets-utf8-komma.csv",
+                    "0")
+        self.assertFalse(self.shown("bladregel-0"))
+
+    def test_leaving_asks_while_something_chosen_is_not_saved(self):
+        self.browser.errors()  # what came before
+        self.choose("bestand-0", pathlib.Path(FIXTURES) / "toets.xlsx", "0")
+        self.browser.open("about:blank")
+        # Asked: headless Chromium shows no panel without a gesture, and says so.
+        self.assertTrue(any("beforeunload" in error for error in self.browser.errors()))
+        self.browser.open(pathlib.Path(MAKER).resolve().as_uri())
+        self.wait(lambda: self.js("return document.documentElement.dataset.klaar || null;"),
+                  "the maker to start again")
+        self.choose("bestand-0", pathlib.Path(FIXTURES) / "toets.xlsx", "0")
+        self.click("bewaar")
+        self.downloaded("kennisquiz.html")
+        self.browser.open("about:blank")
+        self.assertEqual(self.browser.errors(), [])
 
     def test_a_file_over_64_mib_is_refused_unread(self):
         large = self.scratch / "groot.csv"

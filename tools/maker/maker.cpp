@@ -15,6 +15,7 @@
 #include "tools/quiz_check/report.h"
 #include "tools/sheets/category_workbook.h"
 #include "tools/sheets/import_report.h"
+#include "tools/workbook/sheet.h"
 #include "tools/workbook/workbook_error.h"
 
 namespace tools::maker {
@@ -69,12 +70,13 @@ TMaker::TMaker(fs::path folder) : folder_(std::move(folder)) {
   source_.fill(std::string(kBundled));
 }
 
-TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_view bytes) {
+TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_view bytes,
+                     const std::string& sheet) {
   const quiz::TCategory& which = quiz::kCategories[category];
   if (bytes.size() > quiz::kMaxFileBytes) return TooLarge(category, file);
-  const TSheetLines lines(file, "", false);
+  const TSheetLines lines(file, sheet, false);
   std::string refusal;
-  const std::optional<TSheetImport> import = ImportSheet(bytes, lines, file, "", "", refusal);
+  const std::optional<TSheetImport> import = ImportSheet(bytes, lines, file, sheet, "", refusal);
   if (!import) {
     refused_[category] = file;
     return {false, refusal};
@@ -90,6 +92,15 @@ TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_
   source_[category] = SourceName(file);
   return {true, WarningsReport(lines, *import) + std::string(which.caption) + ": " +
                     Questions(import->questions) + " uit " + file + WithWarnings(*import) + "\n"};
+}
+
+std::vector<std::string> TMaker::Sheets(std::string_view bytes) {
+  if (workbook::KindOf(bytes) == workbook::TKind::None) return {};
+  try {
+    return workbook::SheetNames(bytes);
+  } catch (const workbook::EWorkbookError&) {
+    return {};
+  }
 }
 
 TStep TMaker::TooLarge(std::size_t category, const std::string& file) {

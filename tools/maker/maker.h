@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quiz/categories.h"
 
@@ -38,10 +39,16 @@ class TMaker {
   // questions take the category's place, or, with any mistake, the
   // category keeps what it had and no page is made until a good one is
   // chosen.
-  TStep Choose(std::size_t category, const std::string& file, std::string_view bytes);
+  // A workbook's `sheet`, or its first sheet when that is empty.
+  TStep Choose(std::size_t category, const std::string& file, std::string_view bytes,
+               const std::string& sheet = {});
   // The same for a file too large to be read at all (over
   // quiz::kMaxFileBytes), known by its size alone.
   TStep TooLarge(std::size_t category, const std::string& file);
+
+  // The sheets of a workbook, to choose from when there is more than one;
+  // nothing for a CSV file or what cannot be read (Choose then says why).
+  static std::vector<std::string> Sheets(std::string_view bytes);
 
   // A quiz page chosen to go on with: each category it carries whole
   // takes the place of the maker's.

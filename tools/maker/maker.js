@@ -66,23 +66,44 @@ function makerReady() {
   makerSources();
   [0, 1, 2].forEach(function(i) {
     var input = document.getElementById('bestand-' + i);
+    var sheetLine = document.getElementById('bladregel-' + i);
+    var sheet = document.getElementById('blad-' + i);
+    // The chosen file, kept to read another of its sheets.
+    var chosen = null;
+    var choose = function() {
+      var step = chosen.bytes ?
+          Module.makerChoose(i, chosen.name, chosen.bytes, sheetLine.hidden ? '' : sheet.value) :
+          Module.makerTooLarge(i, chosen.name);
+      makerReport('verslag-' + i, step.ok, step.report);
+      // The report on screen: the next frame after it.
+      requestAnimationFrame(function() {
+        setTimeout(function() { performance.mark('kennisquiz-verslag'); });
+      });
+      if (step.ok) makerUnsaved = true;
+      makerSources();
+    };
     input.addEventListener('change', function() {
       performance.mark('kennisquiz-gekozen');
       makerRead(input, function(name, bytes) {
+        input.value = '';
         if (bytes === null) {
           makerReport('verslag-' + i, false, name + ' kan niet gelezen worden.');
           return;
         }
-        var step = bytes ? Module.makerChoose(i, name, bytes) : Module.makerTooLarge(i, name);
-        makerReport('verslag-' + i, step.ok, step.report);
-        // The report on screen: the next frame after it.
-        requestAnimationFrame(function() {
-          setTimeout(function() { performance.mark('kennisquiz-verslag'); });
-        });
-        if (step.ok) makerUnsaved = true;
-        makerSources();
-        input.value = '';
+        chosen = {name: name, bytes: bytes};
+        // A workbook of more than one sheet: the first, or the one chosen.
+        var names = bytes ? Module.makerSheets(bytes) : [];
+        sheet.replaceChildren.apply(sheet, names.map(function(each) {
+          var option = document.createElement('option');
+          option.textContent = each;
+          return option;
+        }));
+        sheetLine.hidden = names.length < 2;
+        choose();
       });
+    });
+    sheet.addEventListener('change', function() {
+      if (chosen) choose();
     });
     document.getElementById('werkmap-' + i).addEventListener('click', function() {
       var caption = document.getElementById('kop-' + i).textContent;

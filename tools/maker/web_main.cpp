@@ -51,9 +51,18 @@ std::string_view GamePage() {
   return {};
 }
 
-val Choose(std::size_t category, const std::string& file, const val& bytes) {
+val Choose(std::size_t category, const std::string& file, const val& bytes,
+           const std::string& sheet) {
   if (category >= tools::maker::kCategoryCount) return val::null();
-  return Step(maker->Choose(category, file, BytesOf(bytes)));
+  return Step(maker->Choose(category, file, BytesOf(bytes), sheet));
+}
+
+val Sheets(const val& bytes) {
+  val names = val::array();
+  for (const std::string& name : tools::maker::TMaker::Sheets(BytesOf(bytes))) {
+    names.call<void>("push", val(name));
+  }
+  return names;
 }
 
 val TooLarge(std::size_t category, const std::string& file) {
@@ -88,6 +97,7 @@ std::string Source(std::size_t category) {
 
 EMSCRIPTEN_BINDINGS(kennisquiz_maker) {
   emscripten::function("makerChoose", &Choose);
+  emscripten::function("makerSheets", &Sheets);
   emscripten::function("makerTooLarge", &TooLarge);
   emscripten::function(
       "makerLargest", +[] { return static_cast<double>(quiz::kMaxFileBytes); });

@@ -45,14 +45,17 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 class TContent : public TXmlHandler {
  public:
-  TContent(std::string_view sheet, const TRowSink& sink) : sheet_(sheet), sink_(sink) {}
+  // With `namesOnly`, no sheet is read: only their names are noted.
+  TContent(std::string_view sheet, const TRowSink& sink, bool namesOnly = false)
+      : sheet_(sheet), sink_(sink), namesOnly_(namesOnly) {}
 
   void Start(std::string_view space, std::string_view local,
              const std::vector<TXmlAttribute>& attributes) override {
     if (space == kTable && local == "table") {
       const std::string_view name = Attribute(attributes, kTable, "name");
       names.emplace_back(name);
-      if (!found && (sheet_.empty() || name == sheet_ || AsciiLower(name) == AsciiLower(sheet_))) {
+      if (!found && !namesOnly_ &&
+          (sheet_.empty() || name == sheet_ || AsciiLower(name) == AsciiLower(sheet_))) {
         found = true;
         active_ = true;
         nextRow_ = 1;
@@ -164,6 +167,7 @@ class TContent : public TXmlHandler {
 
   std::string_view sheet_;
   const TRowSink& sink_;
+  bool namesOnly_;
   bool active_ = false;
   TRowBuilder row_;
   std::size_t nextRow_ = 1;
@@ -180,6 +184,15 @@ class TContent : public TXmlHandler {
 };
 
 }  // namespace
+
+std::vector<std::string> OdsSheetNames(std::string_view bytes) {
+  const TZipReader zip(bytes);
+  const TRowSink none = [](const TSheetRow&) { return false; };
+  TContent content({}, none, true);
+  ParseXml(zip.Read("content.xml"), "content.xml", content);
+  if (content.names.empty()) throw EWorkbookError("het rekenblad heeft geen bladen");
+  return content.names;
+}
 
 void ReadOds(std::string_view bytes, std::string_view sheet, const TRowSink& sink) {
   const TZipReader zip(bytes);

@@ -29,16 +29,30 @@ TKind KindOf(std::string_view bytes) {
   }
 }
 
-void ReadSheet(std::string_view bytes, std::string_view sheet, const TRowSink& sink) {
+namespace {
+
+// The workbook's kind, or EWorkbookError saying why it is none.
+TKind KindOrRefusal(std::string_view bytes) {
   if (!bytes.starts_with("PK\x03\x04")) throw EWorkbookError("dit is geen werkmap");
   const TZipReader zip(bytes);  // says what is wrong with a damaged archive
-  switch (KindIn(zip)) {
-    case TKind::Xlsx: return detail::ReadXlsx(bytes, sheet, sink);
-    case TKind::Ods: return detail::ReadOds(bytes, sheet, sink);
-    case TKind::None: break;
+  const TKind kind = KindIn(zip);
+  if (kind == TKind::None) {
+    throw EWorkbookError(
+        "dit zip-archief is geen werkmap van Excel (.xlsx) of LibreOffice/OpenOffice (.ods)");
   }
-  throw EWorkbookError(
-      "dit zip-archief is geen werkmap van Excel (.xlsx) of LibreOffice/OpenOffice (.ods)");
+  return kind;
+}
+
+}  // namespace
+
+void ReadSheet(std::string_view bytes, std::string_view sheet, const TRowSink& sink) {
+  if (KindOrRefusal(bytes) == TKind::Xlsx) return detail::ReadXlsx(bytes, sheet, sink);
+  detail::ReadOds(bytes, sheet, sink);
+}
+
+std::vector<std::string> SheetNames(std::string_view bytes) {
+  return KindOrRefusal(bytes) == TKind::Xlsx ? detail::XlsxSheetNames(bytes)
+                                             : detail::OdsSheetNames(bytes);
 }
 
 }  // namespace tools::workbook

@@ -35,9 +35,15 @@ using TRowSink = std::function<bool(const TSheetRow&)>;
 // be read or has no such sheet.
 void ReadSheet(std::string_view bytes, std::string_view sheet, const TRowSink& sink);
 
+// The names of the workbook's sheets, in its order. Throws EWorkbookError
+// as ReadSheet does.
+std::vector<std::string> SheetNames(std::string_view bytes);
+
 namespace detail {
 void ReadXlsx(std::string_view bytes, std::string_view sheet, const TRowSink& sink);
 void ReadOds(std::string_view bytes, std::string_view sheet, const TRowSink& sink);
+std::vector<std::string> XlsxSheetNames(std::string_view bytes);
+std::vector<std::string> OdsSheetNames(std::string_view bytes);
 }  // namespace detail
 
 }  // namespace tools::workbook

@@ -141,16 +141,35 @@ class TSheetReader : public TXmlHandler {
 
 }  // namespace
 
-void ReadXlsx(std::string_view bytes, std::string_view sheet, const TRowSink& sink) {
-  const TZipReader zip(bytes);
+namespace {
+
+// The workbook part's name and what it says of its sheets.
+std::string ReadBook(const TZipReader& zip, TWorkbook& book) {
   const std::string workbook =
       Resolve("", RelationshipsOf(zip, "").OfType("officeDocument").value_or("xl/workbook.xml"));
   if (workbook.ends_with(".bin")) {
     throw EWorkbookError("dit is een binaire Excel-werkmap (.xlsb); sla haar op als .xlsx");
   }
-  TWorkbook book;
   ParseXml(zip.Read(workbook), workbook, book);
   if (book.sheets.empty()) throw EWorkbookError("de werkmap heeft geen bladen");
+  return workbook;
+}
+
+}  // namespace
+
+std::vector<std::string> XlsxSheetNames(std::string_view bytes) {
+  const TZipReader zip(bytes);
+  TWorkbook book;
+  ReadBook(zip, book);
+  std::vector<std::string> names;
+  for (const TSheetEntry& entry : book.sheets) names.push_back(entry.name);
+  return names;
+}
+
+void ReadXlsx(std::string_view bytes, std::string_view sheet, const TRowSink& sink) {
+  const TZipReader zip(bytes);
+  TWorkbook book;
+  const std::string workbook = ReadBook(zip, book);
   auto chosen = book.sheets.begin();
   if (!sheet.empty()) {
     chosen = std::find_if(book.sheets.begin(), book.sheets.end(),
