@@ -8,6 +8,9 @@ var Module = {
   wasmBinary: kennisquizBytes(document.getElementById('kennisquiz-programma').textContent),
 };
 var makerUnsaved = false;
+// The file chosen for each category, kept to read another of its sheets;
+// a quiz page opened since takes its place.
+var makerChosen = [null, null, null];
 
 function makerReport(id, ok, text) {
   var region = document.getElementById(id);
@@ -68,9 +71,8 @@ function makerReady() {
     var input = document.getElementById('bestand-' + i);
     var sheetLine = document.getElementById('bladregel-' + i);
     var sheet = document.getElementById('blad-' + i);
-    // The chosen file, kept to read another of its sheets.
-    var chosen = null;
     var choose = function() {
+      var chosen = makerChosen[i];
       var step = chosen.bytes ?
           Module.makerChoose(i, chosen.name, chosen.bytes, sheetLine.hidden ? '' : sheet.value) :
           Module.makerTooLarge(i, chosen.name);
@@ -90,7 +92,7 @@ function makerReady() {
           makerReport('verslag-' + i, false, name + ' kan niet gelezen worden.');
           return;
         }
-        chosen = {name: name, bytes: bytes};
+        makerChosen[i] = {name: name, bytes: bytes};
         // A workbook of more than one sheet: the first, or the one chosen.
         var names = bytes ? Module.makerSheets(bytes) : [];
         sheet.replaceChildren.apply(sheet, names.map(function(each) {
@@ -103,7 +105,7 @@ function makerReady() {
       });
     });
     sheet.addEventListener('change', function() {
-      if (chosen) choose();
+      if (makerChosen[i]) choose();
     });
     document.getElementById('werkmap-' + i).addEventListener('click', function() {
       var caption = document.getElementById('kop-' + i).textContent;
@@ -156,6 +158,8 @@ function makerReady() {
       makerReport('verslag-openen', step.ok, step.report);
       if (step.ok) {
         makerUnsaved = true;
+        makerChosen = [null, null, null];
+        document.querySelectorAll('.blad').forEach(function(line) { line.hidden = true; });
         document.getElementById('naam').value = name.replace(/\.html?$/i, '');
       }
       makerSources();
