@@ -30,22 +30,41 @@ int Sextet(char c) {
 
 }  // namespace
 
-std::string_view CarrierText(std::string_view page) {
+std::optional<TCarrierPlace> CarrierPlace(std::string_view page) {
   const std::size_t tag = page.find(kPageCategoriesTag);
-  if (tag == std::string_view::npos) return {};
+  if (tag == std::string_view::npos) return std::nullopt;
   const std::size_t start = tag + kPageCategoriesTag.size();
   const std::size_t end = page.find(kPageCategoriesEnd, start);
-  if (end == std::string_view::npos) return {};
-  return page.substr(start, end - start);
+  if (end == std::string_view::npos) return std::nullopt;
+  return TCarrierPlace{start, end};
+}
+
+std::string_view CarrierText(std::string_view page) {
+  const auto place = CarrierPlace(page);
+  return place ? page.substr(place->start, place->end - place->start) : std::string_view();
+}
+
+std::string WithCarrierText(std::string_view page, std::string_view text) {
+  const auto place = CarrierPlace(page);
+  if (!place) return std::string(page);
+  std::string made;
+  made.reserve(page.size() - (place->end - place->start) + text.size());
+  made.append(page.substr(0, place->start)).append(text).append(page.substr(place->end));
+  return made;
 }
 
 std::string CarrierLine(std::string_view name, std::string_view bytes) {
   return std::string(name) + " " + EncodeBase64(bytes) + "\n";
 }
 
+std::size_t CarrierLineSize(std::string_view name, std::size_t bytes) {
+  return name.size() + 1 + (bytes + 2) / 3 * 4 + 1;
+}
+
 namespace {
 
-// Each well-formed line of the element's text, as a name and its bytes.
+// Each well-formed line of the element's text, as a name and its base64,
+// which only the lines wanted are decoded from.
 template <typename Each>
 void ForEachLine(std::string_view text, Each each) {
   while (!text.empty()) {
@@ -56,31 +75,70 @@ void ForEachLine(std::string_view text, Each each) {
     while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
     // An empty file may also be its name alone.
     const std::size_t space = std::min(line.find(' '), line.size());
-    const std::string_view name = line.substr(0, space);
-    const std::string_view encoded = line.substr(std::min(space + 1, line.size()));
-    std::string bytes = DecodeBase64(encoded);
-    // Damaged: a character outside base64 decodes to nothing.
-    if (bytes.empty() && !encoded.empty() && encoded.front() != '=') continue;
-    each(name, std::move(bytes));
+    each(line.substr(0, space), line.substr(std::min(space + 1, line.size())));
   }
+}
+
+// The bytes of a line's base64; nothing for a damaged line, in which a
+// character outside base64 decodes to nothing.
+std::optional<std::string> Decoded(std::string_view encoded) {
+  std::string bytes = DecodeBase64(encoded);
+  if (bytes.empty() && !encoded.empty() && encoded.front() != '=') return std::nullopt;
+  return bytes;
+}
+
+// A provenance's text as one line of its own, within the bound.
+std::string OneLine(std::string_view text, std::size_t most) {
+  std::string line(text.substr(0, most));
+  // Not into the middle of a UTF-8 character.
+  if (text.size() > most) {
+    while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) {
+      line.pop_back();
+    }
+    if (!line.empty() && static_cast<unsigned char>(line.back()) >= 0xC0) line.pop_back();
+  }
+  for (char& c : line) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return line;
 }
 
 }  // namespace
 
 std::vector<TCarriedFile> CarriedFiles(std::string_view text) {
   std::vector<TCarriedFile> files;
-  ForEachLine(text, [&files](std::string_view name, std::string bytes) {
-    if (KnownFile(name)) files.push_back({std::string(name), std::move(bytes)});
+  ForEachLine(text, [&files](std::string_view name, std::string_view encoded) {
+    if (!KnownFile(name)) return;
+    if (auto bytes = Decoded(encoded)) files.push_back({std::string(name), std::move(*bytes)});
   });
   return files;
 }
 
-std::string CarriedProvenance(std::string_view text) {
+std::string CarriedProvenance(std::string_view text, bool* tooLong) {
   std::string provenance;
-  ForEachLine(text, [&provenance](std::string_view name, std::string bytes) {
-    if (name == kProvenanceName) provenance = std::move(bytes);
+  if (tooLong != nullptr) *tooLong = false;
+  ForEachLine(text, [&](std::string_view name, std::string_view encoded) {
+    if (name != kProvenanceName) return;
+    if (encoded.size() > CarrierLineSize("", kMaxProvenanceBytes)) {
+      if (tooLong != nullptr) *tooLong = true;
+      provenance.clear();
+      return;
+    }
+    if (auto bytes = Decoded(encoded)) provenance = std::move(*bytes);
   });
   return provenance;
+}
+
+std::string ProvenanceLine(std::string_view moment,
+                           const std::vector<std::pair<std::string, std::string>>& sources) {
+  // A moment and a few names, each well within the bound together.
+  constexpr std::size_t kMostPerLine = 1024;
+  static_assert(kMostPerLine * 7 < kMaxProvenanceBytes);
+  std::string text = "gemaakt " + OneLine(moment, 64) + "\n";
+  for (const auto& [category, source] : sources) {
+    text += OneLine(category, 64) + " " + OneLine(source, kMostPerLine) + "\n";
+  }
+  return CarrierLine(kProvenanceName, text.substr(0, kMaxProvenanceBytes));
 }
 
 std::string MadeAt(std::string_view provenance) {

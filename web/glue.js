@@ -93,4 +93,8 @@ function kennisquizReadOut(element) {
   });
 }
 addEventListener('resize', kennisquizFit);
-document.querySelector('#afgesloten button').addEventListener('click', function() { location.reload(); });
+// Started again in the page itself: a tab the maker opened from a blob:
+// address cannot be reloaded.
+document.querySelector('#afgesloten button').addEventListener('click', function() {
+  if (!Module.kennisquizBusy) Module.ccall('kennisquiz_restart', null, [], []);
+});

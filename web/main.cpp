@@ -93,26 +93,42 @@ void ShowWhenMade(const std::string& moment) {
                    ended.call<val>("querySelector", val(std::string("button"))));
 }
 
+// The program from its start: a new form over the page's element, with
+// nothing of a run before it.
+void StartForm() {
+  val document = val::global("document");
+  val root = document.call<val>("getElementById", val("kennisquiz"));
+  form1.reset();
+  root.call<void>("replaceChildren");
+  root.set("hidden", val(false));
+  form1 = std::make_unique<web::TForm1>(root, document["title"].as<std::string>());
+  val::global("kennisquizFit")();
+  form1->Start();
+}
+
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kennisquiz_event(int control) {
   if (form1) form1->Click(control);
 }
 
+// "Opnieuw spelen" after the game has ended: started again in the page,
+// which a tab opened from a blob: address could not reload.
+extern "C" EMSCRIPTEN_KEEPALIVE void kennisquiz_restart() {
+  val::global("document").call<val>("getElementById", val("afgesloten")).set("hidden", val(true));
+  StartForm();
+}
+
 int main() {
   val document = val::global("document");
-  val bundled = document.call<val>("getElementById", val("kennisquiz-bestanden"));
+  val bundled = document.call<val>("getElementById", val(std::string(quiz::kPageCategoriesId)));
   if (!bundled.isNull()) {
     const std::string carried = bundled["textContent"].as<std::string>();
     web::UnpackCategories(carried, std::string(quiz::kCategoryFolder));
     ShowWhenMade(quiz::MadeAt(quiz::CarriedProvenance(carried)));
   }
-  const std::string title = PageTitle();
-  document.set("title", val(title));
-  form1 =
-      std::make_unique<web::TForm1>(document.call<val>("getElementById", val("kennisquiz")), title);
-  val::global("kennisquizFit")();
-  form1->Start();
+  document.set("title", val(PageTitle()));
+  StartForm();
   val::global("performance").call<void>("mark", val("kennisquiz-klaar"));
   return 0;
 }

@@ -7,7 +7,9 @@
 #include "category_dir.h"
 #include "quiz/page_carrier.h"
 #include "tool_run.h"
+#include "tools/maker/file_name.h"
 #include "tools/page/page_shape.h"
+#include "tools/page/web_page.h"
 #include "tools/sheets/category_workbook.h"
 
 namespace quiz::test {
@@ -70,8 +72,9 @@ TEST(Maker, APageNeedsEveryCategoryLoadable) {
   TMakerFolder made;  // Psychopathologie and Programmeren are missing
   const tools::maker::TMadePage page = made.maker.Page(kGamePage, "2026-12-16 09.00.00");
   EXPECT_FALSE(page.page);
-  EXPECT_NE(page.report.find("Niet elke categorie kan geladen worden; er is geen pagina bewaard."),
-            std::string::npos)
+  EXPECT_NE(
+      page.report.find("Niet elke categorie kan geladen worden. Er is geen pagina bewaard.\n"),
+      std::string::npos)
       << page.report;
 }
 
@@ -107,6 +110,134 @@ TEST(Maker, ASavedPageComesBackWithItsFilesAndWhereTheyCameFrom) {
   EXPECT_EQ(quiz::CarriedFiles(quiz::CarrierText(*again.page)).size(), 9u);
   EXPECT_EQ(quiz::MadeAt(quiz::CarriedProvenance(quiz::CarrierText(*again.page))),
             "2026-12-17 10.00.00");
+}
+
+// A source is kept whole, whatever its name holds; saved again, the page
+// names where its questions came from, not the pages they came through.
+TEST(Maker, ASourceKeepsItsWholeName) {
+  TMakerFolder first;
+  ChooseAll(first.maker);
+  ASSERT_TRUE(first.maker.Choose(0, "toets (via mail).xlsx.csv", kGood).ok);
+  const tools::maker::TMadePage made = first.maker.Page(kGamePage, "2026-12-16 09.00.00");
+  ASSERT_TRUE(made.page) << made.report;
+  TMakerFolder second;
+  ASSERT_TRUE(second.maker.Open("vorig jaar.html", *made.page).ok);
+  EXPECT_EQ(second.maker.Source(0), "toets (via mail).xlsx.csv (via vorig jaar.html)");
+  const tools::maker::TMadePage again = second.maker.Page(kGamePage, "2026-12-17 10.00.00");
+  ASSERT_TRUE(again.page);
+  TMakerFolder third;
+  ASSERT_TRUE(third.maker.Open("dit jaar.html", *again.page).ok);
+  EXPECT_EQ(third.maker.Source(0), "toets (via mail).xlsx.csv (via dit jaar.html)");
+  EXPECT_EQ(quiz::SourceOf(quiz::CarriedProvenance(quiz::CarrierText(*again.page)), "Biologie"),
+            "toets (via mail).xlsx.csv");
+}
+
+// The provenance counts towards the largest page: a page that fits without
+// it is refused with it, as quiz-export refuses it.
+TEST(Maker, APageWithItsProvenanceStaysWithinTheLargestPage) {
+  TMakerFolder made;
+  ChooseAll(made.maker);
+  const auto empty = tools::PageWithCategories(kGamePage, made.dir.Folder());
+  ASSERT_TRUE(empty);
+  // One question long enough to fill the page to its last byte.
+  const std::size_t room =
+      tools::kMaxPageBytes - empty->size +
+      quiz::CarrierLineSize("vragen.txt", ReadFile(made.dir.Path("vragen.txt")).size());
+  std::size_t bytes = (room - std::string("vragen.txt  \n").size()) / 4 * 3;
+  made.dir.Write("vragen.txt", std::string(bytes - 2, 'x') + "\r\n");
+  const auto full = tools::PageWithCategories(kGamePage, made.dir.Folder());
+  ASSERT_TRUE(full);
+  ASSERT_LE(full->size, tools::kMaxPageBytes);
+  ASSERT_GT(full->size + 40, tools::kMaxPageBytes);
+  const tools::maker::TMadePage page = made.maker.Page(kGamePage, "2026-12-16 09.00.00");
+  EXPECT_FALSE(page.page);
+  EXPECT_TRUE(
+      page.report.starts_with("De pagina zou 17 MiB worden, meer dan de 16 MiB die een "
+                              "browser snel opent; het meeste daarvan is vragen.txt (16 "
+                              "MiB in de pagina"))
+      << page.report;
+  EXPECT_TRUE(page.report.ends_with(". Er is geen pagina bewaard.\n")) << page.report;
+}
+
+// A page over the largest the maker makes, or one whose provenance is over
+// its bound, is answered at once.
+TEST(Maker, APageOrProvenanceTooLargeIsAnsweredAtOnce) {
+  TMakerFolder made;
+  ChooseAll(made.maker);
+  const tools::maker::TMadePage page = made.maker.Page(kGamePage, "2026-12-16 09.00.00");
+  ASSERT_TRUE(page.page);
+  const std::string huge = quiz::WithCarrierText(
+      *page.page, std::string(quiz::CarrierText(*page.page)) +
+                      quiz::CarrierLine(quiz::kProvenanceName,
+                                        "gemaakt nu\nBiologie " + std::string(1 << 20, 'x')));
+  TMakerFolder other;
+  const tools::maker::TStep opened = other.maker.Open("groot.html", huge);
+  EXPECT_TRUE(opened.ok);
+  EXPECT_TRUE(opened.whole);
+  EXPECT_TRUE(opened.report.starts_with(
+      "groot.html zegt meer over waar haar vragen vandaan komen dan een quizpagina doet; dat is "
+      "overgeslagen\nBiologie: 1 vraag uit groot.html\n"))
+      << opened.report.substr(0, 300);
+  const std::string tooLarge = *page.page + std::string(tools::kMaxPageBytes, ' ');
+  EXPECT_FALSE(other.maker.Open("te groot.html", tooLarge).ok);
+}
+
+// What quiz-check finds in a folder edited by hand is said, as it says it;
+// why no quiz can be tried is said in words of its own.
+TEST(Maker, SaysWhatQuizCheckFindsAndWhyTheQuizCannotBeTried) {
+  TMakerFolder made;
+  ChooseAll(made.maker);
+  made.dir.WriteBiologie("Een \x1B vraag\r\nNog een\r\n",
+                         AnswersLine("a", "b", "c") + "\r\n" + AnswersLine("a", "b", "c") + "\r\n",
+                         "d\r\n");
+  const tools::maker::TMadePage page = made.maker.Page(kGamePage, "2026-12-16 09.00.00");
+  ASSERT_TRUE(page.page);
+  EXPECT_NE(page.report.find("Biologie: 1 vraag\n"), std::string::npos) << page.report;
+  EXPECT_NE(page.report.find(":1: "), std::string::npos) << page.report;
+  EXPECT_TRUE(
+      page.report.ends_with("De quizpagina is gemaakt, met Biologie (1 vraag), "
+                            "Psychopathologie (1 vraag) en Programmeren (1 vraag).\n"))
+      << page.report;
+  ASSERT_FALSE(made.maker.Choose(2, "pro.csv", kBad).ok);
+  EXPECT_EQ(made.maker.Page(kGamePage, "nu", tools::maker::TPurpose::Try).report,
+            "Programmeren: pro.csv heeft fouten (hierboven); kies het opnieuw als ze verbeterd "
+            "zijn\nZo kan de quiz niet geprobeerd worden.\n");
+}
+
+TEST(MakerFileName, FitForEverySystemThePageMayBeCopiedTo) {
+  const struct {
+    std::string_view typed;
+    std::string_view saved;
+  } cases[] = {
+      {"Toets week 3", "Toets week 3.html"},
+      {"  toets.HTML ", "toets.html"},
+      {"toets.htm", "toets.html"},
+      {"a/b\\c:d*e?f\"g<h>i|j", "a-b-c-d-e-f-g-h-i-j.html"},
+      {"tab\there", "tab-here.html"},
+      {"..verborgen", "verborgen.html"},
+      {"punt.", "punt.html"},
+      {"toets\u202Elmth.exe", "toetslmth.exe.html"},
+      {"zero\u200Bwidth", "zerowidth.html"},
+      {"CON", "quiz-CON.html"},
+      {"nul.toets", "quiz-nul.toets.html"},
+      {"com7", "quiz-com7.html"},
+      {"console", "console.html"},
+      {"", "kennisquiz.html"},
+      {"...", "kennisquiz.html"},
+      {"Biologie \xC3\xA9\xC3\xA9n", "Biologie \xC3\xA9\xC3\xA9n.html"},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(tools::maker::SavedFileName(test.typed, "kennisquiz", ".html"), test.saved)
+        << test.typed;
+  }
+  // Long names are cut, never inside a character.
+  std::string accents;
+  for (int i = 0; i < 200; ++i) accents += "\xC3\xA9";
+  const std::string cut = tools::maker::SavedFileName(accents, "kennisquiz", ".html");
+  EXPECT_EQ(cut, accents.substr(0, tools::maker::kMostNameBytes) + ".html");
+  EXPECT_EQ(tools::maker::SavedFileName(std::string(300, 'a'), "x", ".html"),
+            std::string(tools::maker::kMostNameBytes, 'a') + ".html");
+  EXPECT_EQ(tools::maker::SavedFileName("toets - Biologie", "x", ".xlsx"), "toets - Biologie.xlsx");
 }
 
 TEST(Maker, APageThatIsNoQuizPageChangesNothing) {

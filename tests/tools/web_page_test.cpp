@@ -7,7 +7,10 @@
 
 #include "cli_scratch.h"
 #include "quiz/page_carrier.h"
+#include "tools/page/own_page.h"
 #include "tools/page/page_shape.h"
+#include "tools/quiz_check/category_check.h"
+#include "tools/quiz_check/report.h"
 
 namespace quiz::test {
 namespace {
@@ -60,13 +63,15 @@ TEST(WebPage, EveryFileOfTheFolderByteForByteAndNoneThatIsMissing) {
   EXPECT_EQ(tools::PageWithCategories(page->text, scratch.dir.Folder())->text, page->text);
 }
 
-TEST(WebPage, OnlyAGamePageAsTheBuildMakesIt) {
-  TScratch scratch;
-  const auto changed = [](std::string page, std::string_view from, std::string_view to) {
-    const std::size_t at = page.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return page.replace(at, from.size(), to);
-  };
+std::string Changed(std::string page, std::string_view from, std::string_view to) {
+  const std::size_t at = page.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return page.replace(at, from.size(), to);
+}
+
+// Pages that are no game page of any build: the maker reads categories out
+// of none of them.
+TEST(WebPage, AGamePageHasTheShapeTheBuildMakes) {
   const std::string policy = "default-src 'none'; ";
   const struct {
     const char* what;
@@ -76,22 +81,52 @@ TEST(WebPage, OnlyAGamePageAsTheBuildMakesIt) {
       {"two pages", kGamePage + kGamePage},
       {"cut short", kGamePage.substr(0, kGamePage.size() - 20)},
       {"cut in the program", kGamePage.substr(0, kGamePage.find("AGFzbQ==") + 4)},
-      {"without its policy", changed(kGamePage, policy, "")},
-      {"a script of its own", changed(kGamePage, "</body>", "<script>fetch('x')</script></body>")},
+      {"without its policy", Changed(kGamePage, policy, "")},
+      {"a script of its own", Changed(kGamePage, "</body>", "<script>fetch('x')</script></body>")},
       {"a script in the categories' element",
-       changed(kGamePage, "b3VkZQ==", "</script><script>fetch('x')</script><script>")},
-      {"an element with a handler", changed(kGamePage, "<main ", "<main onclick=\"x()\" ")},
-      {"the script ended early", changed(kGamePage, "program()", "program()</script><img src=x>")},
-      {"a style that loads", changed(kGamePage, "main{}", "</style><link rel=stylesheet>")},
-      {"a program that is no base64", changed(kGamePage, "AGFzbQ==", "<img src=x>")},
+       Changed(kGamePage, "b3VkZQ==", "</script><script>fetch('x')</script><script>")},
+      {"an element with a handler", Changed(kGamePage, "<main ", "<main onclick=\"x()\" ")},
+      {"the script ended early", Changed(kGamePage, "program()", "program()</script><img src=x>")},
+      {"the script ended early in capitals",
+       Changed(kGamePage, "program()", "program()</SCRIPT><img src=x>")},
+      {"a style that loads", Changed(kGamePage, "main{}", "</style><link rel=stylesheet>")},
+      {"a program that is no base64", Changed(kGamePage, "AGFzbQ==", "<img src=x>")},
   };
   for (const auto& test : foreign) {
     SCOPED_TRACE(test.what);
     EXPECT_FALSE(tools::IsGamePage(test.page));
-    EXPECT_EQ(tools::PageWithCategories(test.page, scratch.dir.Folder()), std::nullopt);
+    EXPECT_FALSE(tools::IsOwnGamePage(test.page, kEmptyPage));
   }
   EXPECT_TRUE(tools::IsGamePage(kEmptyPage));
   EXPECT_TRUE(tools::IsGamePage(kGamePage));
+}
+
+// Only the build's own page is ever filled: another build's, or one whose
+// script was changed with its policy's hash made to match, has the right
+// shape but runs another script.
+TEST(WebPage, OnlyTheBuildsOwnPageIsFilled) {
+  const std::string hash = "sha256-" + std::string(43, 'A') + "=";
+  const std::string otherHash = "sha256-" + std::string(43, 'B') + "=";
+  const struct {
+    const char* what;
+    std::string page;
+  } others[] = {
+      {"another script, its hash to match",
+       Changed(Changed(kGamePage, "program()", "location='https://x/?'+document.body.innerHTML"),
+               hash, otherHash)},
+      {"another program", Changed(kGamePage, "AGFzbQ==", "AGFzbA==")},
+      {"another style", Changed(kGamePage, "main{}", "main{color:red}")},
+      {"another policy", Changed(kGamePage, "form-action 'none'", "form-action *")},
+      {"another build's page", tools::FilledGamePage("main{}", "program2()", "AGFzbQ==")},
+      {"cut in its element", kGamePage.substr(0, kGamePage.find("b3VkZQ=="))},
+  };
+  for (const auto& test : others) {
+    SCOPED_TRACE(test.what);
+    EXPECT_FALSE(tools::IsOwnGamePage(test.page, kEmptyPage));
+  }
+  EXPECT_TRUE(tools::IsOwnGamePage(kEmptyPage, kEmptyPage));
+  EXPECT_TRUE(tools::IsOwnGamePage(kGamePage, kEmptyPage));
+  EXPECT_FALSE(tools::IsOwnGamePage(kGamePage, ""));
 }
 
 #ifndef _WIN32
@@ -123,13 +158,24 @@ TEST(WebPage, CarriesWhatTheGameReadsThroughALink) {
 }
 #endif
 
-TEST(QuizExportPage, RefusesAPageTooLargeToStartQuickly) {
-  TScratch scratch;
+// quiz-export with kEmptyPage as the game page the build put inside it.
+class QuizExportPage : public ::testing::Test {
+ protected:
+  void SetUp() override { tools::SetOwnGamePage(kEmptyPage); }
+  void TearDown() override { tools::SetOwnGamePage({}); }
+};
+
+void CopyBundled(const TScratch& scratch) {
   for (const quiz::TCategory& category : quiz::kCategories) {
     for (std::string_view file : {category.vragen, category.antwoorden, category.antwoordsleutel}) {
       WriteFile(fs::path(scratch.dir.Folder()) / file, ReadFile(kSource / "bestanden" / file));
     }
   }
+}
+
+TEST_F(QuizExportPage, RefusesAPageTooLargeToStartQuickly) {
+  TScratch scratch;
+  CopyBundled(scratch);
   // One question of 13 MiB: the game would read it, but no page carries it.
   WriteFile(
       fs::path(scratch.dir.Folder()) / "vragenpro.txt",
@@ -149,13 +195,9 @@ TEST(QuizExportPage, RefusesAPageTooLargeToStartQuickly) {
   EXPECT_FALSE(fs::exists(page));
 }
 
-TEST(QuizExportPage, WritesThePageAndNeverOverAFileUnasked) {
+TEST_F(QuizExportPage, WritesThePageAndNeverOverAFileUnasked) {
   TScratch scratch;
-  for (const quiz::TCategory& category : quiz::kCategories) {
-    for (std::string_view file : {category.vragen, category.antwoorden, category.antwoordsleutel}) {
-      WriteFile(fs::path(scratch.dir.Folder()) / file, ReadFile(kSource / "bestanden" / file));
-    }
-  }
+  CopyBundled(scratch);
   const std::string game = scratch.Beside("spel.html");
   WriteFile(game, kGamePage);
   const std::string page = scratch.Beside("toets.html");
@@ -176,20 +218,83 @@ TEST(QuizExportPage, WritesThePageAndNeverOverAFileUnasked) {
   EXPECT_NE(again.err.find("bestaat al; er is niets geschreven"), std::string::npos) << again.err;
   EXPECT_EQ(ReadFile(page), "mijn pagina");
 
-  // Not a game page: nothing written.
-  WriteFile(game, "<html>geen spel</html>");
+  // Without --spel: the page of its own.
+  const std::string own = scratch.Beside("eigen.html");
+  ASSERT_EQ(Tool(tools::RunQuizExport, {"--map", scratch.dir.Folder(), own}).status, 0);
+  EXPECT_EQ(ReadFile(own), tools::PageWithCategories(kEmptyPage, scratch.dir.Folder())->text);
+
+  // Not its own game page: nothing written. Another script with its
+  // policy's hash to match has the game page's shape, and runs all the same.
   const std::string other = scratch.Beside("ander.html");
-  const TRun wrong =
-      Tool(tools::RunQuizExport, {"--map", scratch.dir.Folder(), "--spel", game, other});
-  EXPECT_EQ(wrong.status, 2);
-  EXPECT_EQ(wrong.err,
-            "quiz-export: " + game +
-                " is geen spelpagina van Kennisquiz zoals de bouw haar maakt (een andere "
-                "pagina, een veranderde, of een die niet af is); er is niets geschreven\n");
-  EXPECT_FALSE(fs::exists(other));
+  for (const std::string& foreign :
+       {std::string("<html>geen spel</html>"),
+        Changed(Changed(kGamePage, "program()", "location='https://x/?'+document.body.innerHTML"),
+                "sha256-" + std::string(43, 'A') + "=", "sha256-" + std::string(43, 'B') + "=")}) {
+    WriteFile(game, foreign);
+    const TRun wrong =
+        Tool(tools::RunQuizExport, {"--map", scratch.dir.Folder(), "--spel", game, other});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err,
+              "quiz-export: " + game +
+                  " is niet de spelpagina van deze quiz-export (een andere versie, een andere of "
+                  "een veranderde pagina, of een die niet af is); er is niets geschreven. Laat "
+                  "--spel weg: de tool heeft haar eigen spelpagina\n");
+    EXPECT_FALSE(fs::exists(other));
+  }
 }
 
-TEST(QuizExportPage, AFolderTheGameCannotLoadIsRefusedUnlessAskedFor) {
+#ifndef _WIN32
+// An endless file is read no further than the largest page the tool makes.
+TEST_F(QuizExportPage, AnEndlessGamePageIsRefused) {
+  TScratch scratch;
+  CopyBundled(scratch);
+  const std::string page = scratch.Beside("toets.html");
+  const TRun run =
+      Tool(tools::RunQuizExport, {"--map", scratch.dir.Folder(), "--spel", "/dev/zero", page});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(
+      run.err.starts_with("quiz-export: /dev/zero is niet de spelpagina van deze "
+                          "quiz-export"))
+      << run.err;
+  EXPECT_FALSE(fs::exists(page));
+}
+#endif
+
+TEST_F(QuizExportPage, ABuildWithoutAGamePageMakesNoPage) {
+  tools::SetOwnGamePage({});
+  TScratch scratch;
+  CopyBundled(scratch);
+  const std::string page = scratch.Beside("toets.html");
+  const TRun run = Tool(tools::RunQuizExport, {"--map", scratch.dir.Folder(), page});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "quiz-export: deze quiz-export is gebouwd zonder de spelpagina en kan geen "
+            "webpagina maken; er is niets geschreven\n");
+  EXPECT_FALSE(fs::exists(page));
+}
+
+// What quiz-check finds in a folder edited by hand is said before the page
+// is written, as quiz-check says it.
+TEST_F(QuizExportPage, SaysWhatQuizCheckFinds) {
+  TScratch scratch;
+  CopyBundled(scratch);
+  scratch.dir.WriteBiologie(
+      "Wat is \x1B een cel?\r\nTwee\r\n",
+      AnswersLine("a", "b", "c") + "\r\n" + AnswersLine("a", "b", "c") + "\r\n", "d\r\n");
+  const std::string page = scratch.Beside("toets.html");
+  const TRun run = Tool(tools::RunQuizExport, {"--map", scratch.dir.Folder(), page});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<quiz_check::TCategoryCheck> checks;
+  for (const quiz::TCategory& category : quiz::kCategories) {
+    checks.push_back(quiz_check::CheckCategory(category, scratch.dir.Folder()));
+  }
+  ASSERT_EQ(quiz_check::ExitStatus(checks), 1);
+  EXPECT_TRUE(run.out.starts_with(quiz_check::TextReport(checks) +
+                                  "de quiz als webpagina geschreven in " + page))
+      << run.out;
+}
+
+TEST_F(QuizExportPage, AFolderTheGameCannotLoadIsRefusedUnlessAskedFor) {
   TScratch scratch;  // Biologie only: the other two lack their files
   const std::string game = scratch.Beside("spel.html");
   WriteFile(game, kGamePage);

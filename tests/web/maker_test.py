@@ -117,8 +117,9 @@ class MakerFlows(page_test.PageDriver):
         page = self.downloaded("Toets week 3.html")
         self.assertEqual(self.report("pagina"),
                          "De quizpagina is gemaakt, met Biologie (5 vragen), Psychopathologie "
-                         "(21 vragen) en Programmeren (21 vragen).\nBewaard als Toets week 3.html "
-                         "(in de map voor downloads): open haar in een browser, of geef haar door.")
+                         "(21 vragen) en Programmeren (21 vragen).\nDe browser zet de pagina in "
+                         "zijn map voor downloads als Toets week 3.html: open haar in een "
+                         "browser, of geef haar door.")
         folder = self.scratch / "toets"
         questions = (folder / "vragen.txt").read_bytes().decode("cp1252").splitlines()
         keys = (folder / "antwoordsleutel.txt").read_text().split()
@@ -149,6 +150,17 @@ class MakerFlows(page_test.PageDriver):
             self.wait(lambda: self.js("return !!document.getElementById('Panel1');"),
                       "the quiz in its tab")
             self.assertEqual(self.browser.title(), "Toets week 3")
+            self.click("Panel1")
+            self.wait(lambda: self.text("Label1") == "Wat is één plus één?", "the first question")
+            # Stopped and started again: a tab from a blob: address cannot be
+            # reloaded, and the maker lets go of its address after a minute.
+            self.click("Button2")
+            self.assertEqual(self.boxes_until(lambda: self.shown("afgesloten"), "the end"),
+                             ["Jou score is 0%"])
+            self.click("#afgesloten button")
+            self.wait(lambda: self.shown("Panel1") and not self.shown("afgesloten"),
+                      "the game started again")
+            self.assertFalse(self.shown("Label1"))
             self.click("Panel1")
             self.wait(lambda: self.text("Label1") == "Wat is één plus één?", "the first question")
         finally:
@@ -187,7 +199,7 @@ class ChromiumMaker(MakerFlows, unittest.TestCase):
         self.assertEqual(self.text("bron-0"), "toets.xlsx (via vorig jaar.html)")
         self.assertEqual(self.js("return document.getElementById('naam').value;"), "vorig jaar")
         self.click("werkmap-0")
-        workbook = self.downloaded("Biologie.xlsx")
+        workbook = self.downloaded("vorig jaar - Biologie.xlsx")
         again = quiz_import(self.scratch / "weer", workbook)
         self.assertEqual(again.returncode, 0, again.stderr)
         direct = quiz_import(self.scratch / "direct", sheet)
@@ -241,6 +253,30 @@ class ChromiumMaker(MakerFlows, unittest.TestCase):
         self.downloaded("kennisquiz.html")
         self.browser.open("about:blank")
         self.assertEqual(self.browser.errors(), [])
+
+    def test_a_name_is_saved_as_given_or_said_otherwise(self):
+        # Names a file system refuses, or Windows gives to a device, are made
+        # fit; a browser saves them as they are then.
+        for typed, saved in (("é" * 200, "é" * 50 + ".html"),
+                             ("CON", "quiz-CON.html"),
+                             ("toets\u202elmth.exe", "toetslmth.exe.html")):
+            self.js("document.getElementById('naam').value = args[0];", typed)
+            self.click("bewaar")
+            self.downloaded(saved)
+            self.assertIn(f"in zijn map voor downloads als {saved}:", self.report("pagina"))
+        # The same name twice: the browser may change it, and the maker says so.
+        self.click("bewaar")
+        self.wait(lambda: "(1)" in self.report("pagina"), "the word on a second page")
+        self.assertIn('Er is hier al een pagina toetslmth.exe.html bewaard: de browser kan deze '
+                      '"toetslmth.exe (1).html" noemen', self.report("pagina"))
+
+    def test_a_page_over_16_mib_is_refused_unread(self):
+        large = self.scratch / "groot.html"
+        with open(large, "wb") as file:
+            file.truncate((16 << 20) + 1)
+        self.assertEqual(self.choose("pagina", large, "openen"),
+                         "groot.html is geen quizpagina van Kennisquiz (een andere pagina, een "
+                         "veranderde, of een die niet af is); er is niets overgenomen\n")
 
     def test_a_file_over_64_mib_is_refused_unread(self):
         large = self.scratch / "groot.csv"

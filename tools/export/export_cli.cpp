@@ -18,6 +18,9 @@
 #include "tools/common/text.h"
 #include "tools/common/tool_cli.h"
 #include "tools/export/export.h"
+#include "tools/page/own_page.h"
+#include "tools/page/page_shape.h"
+#include "tools/page/quiz_page.h"
 #include "tools/page/web_page.h"
 #include "tools/quiz_check/report.h"
 #include "tools/sheets/category_csv.h"
@@ -159,68 +162,59 @@ bool IsPageName(const std::string& name) {
 }
 
 // The game as one web page with the three categories of `folder`, written
-// to `name`. A folder the game cannot load a category from is refused
-// with quiz-check's report, unless `incomplete` asks for the page all the
-// same (that category then says why, as the game on the desktop does).
-int ExportPage(const std::string& folder, const std::string& name, std::string gamePage,
+// to `name`: always the build's own game page, so that no other script
+// runs from a page this tool wrote. `gamePage`, when given, must be that
+// page (with categories or without). A folder the game cannot load a
+// category from is refused with quiz-check's report, unless `incomplete`
+// asks for the page all the same (that category then says why, as the
+// game on the desktop does); what else quiz-check finds is said.
+int ExportPage(const std::string& folder, const std::string& name, const std::string& gamePage,
                bool replace, bool incomplete, std::istream* terminal, std::ostream& out,
                std::ostream& err) {
-  std::vector<quiz_check::TCategoryCheck> checks;
-  for (const quiz::TCategory& category : quiz::kCategories) {
-    checks.push_back(quiz_check::CheckCategory(category, folder));
+  if (OwnGamePage().empty()) {
+    err << kTool << ": deze quiz-export is gebouwd zonder de spelpagina en kan geen webpagina "
+        << "maken; er is niets geschreven\n";
+    return kFailure;
   }
-  if (quiz_check::ExitStatus(checks) == 2) {
-    err << quiz_check::TextReport(checks);
-    if (!incomplete) {
-      err << kTool << ": niet elke categorie kan geladen worden; er is geen pagina geschreven "
-          << "(met --onvolledig komt ze er toch, en zegt de pagina dat bij die categorie)\n";
+  if (!gamePage.empty()) {
+    std::string given;
+    try {
+      // No page this tool made is larger; reading stops there.
+      given = platform::ReadAll(PathOf(gamePage), kMaxPageBytes);
+    } catch (const platform::ESystemError& error) {
+      if (error.Kind() != platform::TErrorKind::TooLarge) {
+        err << kTool << ": kan " << gamePage << " niet lezen: " << DutchReason(error)
+            << "; er is niets geschreven\n";
+        return kFailure;
+      }
+    }
+    if (!IsOwnGamePage(given, OwnGamePage())) {
+      err << kTool << ": " << gamePage
+          << " is niet de spelpagina van deze quiz-export (een andere versie, een andere of een "
+             "veranderde pagina, of een die niet af is); er is niets geschreven. Laat --spel "
+             "weg: de tool heeft haar eigen spelpagina\n";
       return kFailure;
     }
   }
-  if (gamePage.empty()) {
-    const auto standard = StandardGamePage();
-    if (!standard) {
-      err << kTool << ": de spelpagina kennisquiz.html is niet gevonden; geef haar met --spel\n";
-      return kFailure;
+  const TQuizPage made =
+      MakeQuizPage({OwnGamePage(), PathOf(folder), {}, incomplete, PathOf(folder)});
+  if (!made.page) {
+    err << made.findings << kTool << ": " << made.refusal << "; er is geen pagina geschreven";
+    if (!made.findings.empty() && !incomplete) {
+      err << " (met --onvolledig komt ze er toch, en zegt de pagina dat bij die categorie)";
     }
-    gamePage = TextOf(*standard);
-  }
-  std::optional<TPage> page;
-  try {
-    page = PageWithCategories(platform::ReadAll(PathOf(gamePage), quiz::kMaxFileBytes * 4),
-                              PathOf(folder));
-  } catch (const platform::ESystemError& error) {
-    err << kTool << ": kan " << gamePage << " niet lezen: " << DutchReason(error)
-        << "; er is niets geschreven\n";
+    err << "\n";
     return kFailure;
   }
-  if (!page) {
-    err << kTool << ": " << gamePage
-        << " is geen spelpagina van Kennisquiz zoals de bouw haar maakt (een andere pagina, een "
-           "veranderde, of een die niet af is); er is niets geschreven\n";
-    return kFailure;
-  }
-  if (const auto why = TooLarge(*page, TextOf(PathOf(folder) / page->largestFile))) {
-    err << kTool << ": " << *why << "; er is geen pagina geschreven\n";
-    return kFailure;
-  }
+  out << made.findings;
   if (const auto why = Unfit(name, PathOf(name), PathOf(folder))) {
     err << kTool << ": " << *why << ". Er is niets geschreven\n";
     return kFailure;
   }
-  const auto backup = WriteForTeacher(name, page->text, replace, terminal, out, err);
+  const auto backup = WriteForTeacher(name, *made.page, replace, terminal, out, err);
   if (!backup) return kFailure;
-  out << "de quiz als webpagina geschreven in " << name << ", met";
-  for (std::size_t i = 0; i < checks.size(); ++i) {
-    out << (i == 0                   ? " "
-            : i + 1 == checks.size() ? " en "
-                                     : ", ")
-        << checks[i].caption << " ("
-        << (checks[i].error ? std::string("kan niet geladen worden")
-                            : QuestionCount(checks[i].records.size()))
-        << ")";
-  }
-  out << ": open haar in een browser, of geef haar door; ze werkt zonder internet\n";
+  out << "de quiz als webpagina geschreven in " << name << ", met " << made.contents
+      << ": open haar in een browser, of geef haar door; ze werkt zonder internet\n";
   if (!backup->empty()) out << "het oude bestand is bewaard als " << TextOf(*backup) << "\n";
   return Finish(0, out, err, kTool);
 }
@@ -274,8 +268,8 @@ int RunQuizExport(const std::vector<std::string>& arguments, std::ostream& out, 
                "Schrijf in plaats van een categorie een lege werkmap om vragen in te typen: "
                "alleen de kopregel, en elke kolom als tekst (quiz-export --sjabloon toets.xlsx).");
   app.add_option("--spel", gamePage,
-                 "De spelpagina waarin een webpagina de categorieën krijgt (standaard: "
-                 "kennisquiz.html bij de tools).")
+                 "Een spelpagina van deze quiz-export (leeg of met categorieën); een andere "
+                 "wordt geweigerd. Niet nodig: de tool heeft haar eigen spelpagina.")
       ->type_name("PAGINA");
   app.add_flag("--onvolledig", incomplete,
                "Schrijf een webpagina ook als een categorie niet geladen kan worden; de pagina "

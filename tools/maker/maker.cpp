@@ -8,11 +8,11 @@
 #include "quiz/load_category.h"
 #include "quiz/page_carrier.h"
 #include "quiz/text_reader.h"
+#include "tools/common/cli_dutch.h"
 #include "tools/common/text.h"
 #include "tools/page/page_shape.h"
+#include "tools/page/quiz_page.h"
 #include "tools/page/web_page.h"
-#include "tools/quiz_check/category_check.h"
-#include "tools/quiz_check/report.h"
 #include "tools/sheets/category_workbook.h"
 #include "tools/sheets/import_report.h"
 #include "tools/workbook/sheet.h"
@@ -42,17 +42,15 @@ void WriteCategory(const fs::path& folder, const quiz::TCategory& category,
 
 constexpr std::string_view kBundled = "meegeleverd";
 
-std::string Questions(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " vraag" : " vragen");
-}
-
-// "5 vragen uit toets.xlsx", "21 meegeleverde vragen".
-std::string QuestionsFrom(std::size_t count, std::string_view source) {
-  if (source.starts_with(kBundled)) {
+// "5 vragen uit toets.xlsx", "21 meegeleverde vragen", each with the page
+// they came by.
+std::string QuestionsFrom(std::size_t count, std::string_view source, std::string_view via) {
+  const std::string by = via.empty() ? std::string() : " (via " + std::string(via) + ")";
+  if (source == kBundled) {
     return std::to_string(count) + (count == 1 ? " meegeleverde vraag" : " meegeleverde vragen") +
-           std::string(source.substr(kBundled.size()));
+           by;
   }
-  return Questions(count) + " uit " + std::string(source);
+  return QuestionCount(count) + " uit " + std::string(source) + by;
 }
 
 // A file's name as a source: one line, whatever the device allowed in it.
@@ -62,6 +60,16 @@ std::string SourceName(std::string_view file) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   }
   return name;
+}
+
+std::string_view Ending(TPurpose purpose) {
+  return purpose == TPurpose::Save ? "Er is geen pagina bewaard."
+                                   : "Zo kan de quiz niet geprobeerd worden.";
+}
+
+std::string Capitalised(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
+  return text;
 }
 
 }  // namespace
@@ -90,8 +98,10 @@ TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_
   }
   refused_[category].clear();
   source_[category] = SourceName(file);
+  via_[category].clear();
   return {true, WarningsReport(lines, *import) + std::string(which.caption) + ": " +
-                    Questions(import->questions) + " uit " + file + WithWarnings(*import) + "\n"};
+                    QuestionCount(import->questions) + " uit " + file + WithWarnings(*import) +
+                    "\n"};
 }
 
 std::vector<std::string> TMaker::Sheets(std::string_view bytes) {
@@ -109,20 +119,30 @@ TStep TMaker::TooLarge(std::size_t category, const std::string& file) {
                      " MiB; zo groot is geen blad met vragen. Er is niets geschreven\n"};
 }
 
+std::string TMaker::Source(std::size_t category) const {
+  const std::string& source = source_.at(category);
+  return via_[category].empty() ? source : source + " (via " + via_[category] + ")";
+}
+
 TStep TMaker::Open(const std::string& file, std::string_view page) {
-  if (!IsGamePage(page)) {
+  if (page.size() > kMaxPageBytes || !IsGamePage(page)) {
     return {false, file +
                        " is geen quizpagina van Kennisquiz (een andere pagina, een "
                        "veranderde, of een die niet af is); er is niets overgenomen\n"};
   }
   const std::string_view carried = quiz::CarrierText(page);
   const std::vector<quiz::TCarriedFile> files = quiz::CarriedFiles(carried);
-  const std::string provenance = quiz::CarriedProvenance(carried);
+  bool provenanceTooLong = false;
+  const std::string provenance = quiz::CarriedProvenance(carried, &provenanceTooLong);
   std::string report;
+  if (provenanceTooLong) {
+    report += file + " zegt meer over waar haar vragen vandaan komen dan een quizpagina doet; " +
+              "dat is overgeslagen\n";
+  }
   if (const std::string made = quiz::MadeAt(provenance); !made.empty()) {
     report += file + " is gemaakt op " + made + "\n";
   }
-  bool any = false;
+  std::size_t taken = 0;
   for (std::size_t i = 0; i < kCategoryCount; ++i) {
     const quiz::TCategory& category = quiz::kCategories[i];
     std::array<std::optional<std::string_view>, 3> found;
@@ -135,7 +155,7 @@ TStep TMaker::Open(const std::string& file, std::string_view page) {
     }
     if (!found[0] || !found[1] || !found[2]) {
       report += std::string(category.caption) + ": niet (helemaal) in " + file +
-                "; de vragen van " + source_[i] + " blijven\n";
+                "; de vragen van " + Source(i) + " blijven\n";
       continue;
     }
     try {
@@ -144,24 +164,25 @@ TStep TMaker::Open(const std::string& file, std::string_view page) {
       report += std::string(category.caption) + ": " + error.what() + "\n";
       continue;
     }
-    any = true;
+    ++taken;
     refused_[i].clear();
     // The file it came from, when the page says, and the page it came by.
     const std::string first = quiz::SourceOf(provenance, category.caption);
-    const std::string source =
-        first.empty() ? SourceName(file) : SourceName(first) + " (via " + SourceName(file) + ")";
-    source_[i] = source;
+    source_[i] = first.empty() ? SourceName(file) : SourceName(first);
+    via_[i] = first.empty() ? std::string() : SourceName(file);
     std::size_t count = 0;
     try {
       count = quiz::LoadCategory(category, fs::path(folder_).generic_string()).size();
     } catch (const quiz::EInOutError&) {
     }
-    report += std::string(category.caption) + ": " + QuestionsFrom(count, source) + "\n";
+    report +=
+        std::string(category.caption) + ": " + QuestionsFrom(count, source_[i], via_[i]) + "\n";
   }
-  return {any, report};
+  return {taken > 0, report, taken == kCategoryCount};
 }
 
-TMadePage TMaker::Page(std::string_view gamePage, const std::string& moment) const {
+TMadePage TMaker::Page(std::string_view gamePage, const std::string& moment,
+                       TPurpose purpose) const {
   std::string refusals;
   for (std::size_t i = 0; i < kCategoryCount; ++i) {
     if (!refused_[i].empty()) {
@@ -169,41 +190,21 @@ TMadePage TMaker::Page(std::string_view gamePage, const std::string& moment) con
                   " heeft fouten (hierboven); kies het opnieuw als ze verbeterd zijn\n";
     }
   }
-  if (!refusals.empty()) return {std::nullopt, refusals + "Er is geen pagina bewaard.\n"};
-  std::vector<quiz_check::TCategoryCheck> checks;
-  for (const quiz::TCategory& category : quiz::kCategories) {
-    checks.push_back(quiz_check::CheckCategory(category, fs::path(folder_).generic_string()));
-  }
-  if (quiz_check::ExitStatus(checks) == 2) {
-    return {std::nullopt, quiz_check::TextReport(checks) +
-                              "Niet elke categorie kan geladen worden; er is geen pagina "
-                              "bewaard.\n"};
-  }
-  std::optional<TPage> page = PageWithCategories(gamePage, folder_);
-  if (!page) return {std::nullopt, "Deze pagina kan geen quizpagina maken (ze is beschadigd).\n"};
-  if (const auto why = tools::TooLarge(*page, page->largestFile)) {
-    return {std::nullopt, *why + "; er is geen pagina bewaard\n"};
-  }
-  // Where the questions came from, beside them in the page.
-  std::string provenance = "gemaakt " + moment + "\n";
+  if (!refusals.empty()) return {std::nullopt, refusals + std::string(Ending(purpose)) + "\n"};
+  // Where the questions came from, beside them in the page: the file each
+  // came from first, not the pages it came through.
+  std::vector<std::pair<std::string, std::string>> sources;
   for (std::size_t i = 0; i < kCategoryCount; ++i) {
-    // The file it came from first, not the pages it came through.
-    const std::string& source = source_[i];
-    provenance += std::string(quiz::kCategories[i].caption) + " " +
-                  source.substr(0, source.find(" (via ")) + "\n";
+    sources.emplace_back(std::string(quiz::kCategories[i].caption), source_[i]);
   }
-  const std::size_t end =
-      page->text.find(quiz::kPageCategoriesEnd,
-                      page->text.find(quiz::kPageCategoriesTag) + quiz::kPageCategoriesTag.size());
-  page->text.insert(end, quiz::CarrierLine(quiz::kProvenanceName, provenance));
-  std::string report = "De quizpagina is gemaakt, met";
-  for (std::size_t i = 0; i < checks.size(); ++i) {
-    report += (i == 0                   ? " "
-               : i + 1 == checks.size() ? " en "
-                                        : ", ") +
-              checks[i].caption + " (" + Questions(checks[i].records.size()) + ")";
+  const std::string provenance = quiz::ProvenanceLine(moment, sources);
+  TQuizPage made = MakeQuizPage({gamePage, folder_, provenance, false, {}});
+  if (!made.page) {
+    return {std::nullopt,
+            made.findings + Capitalised(made.refusal) + ". " + std::string(Ending(purpose)) + "\n"};
   }
-  return {std::move(page->text), report + ".\n"};
+  return {std::move(made.page),
+          made.findings + "De quizpagina is gemaakt, met " + made.contents + ".\n"};
 }
 
 std::optional<std::string> TMaker::Workbook(std::size_t category) const {

@@ -22,12 +22,17 @@ inline constexpr std::size_t kCategoryCount = std::size(quiz::kCategories);
 struct TStep {
   bool ok = false;
   std::string report;
+  bool whole = false;  // a page opened: every category came from it
 };
 
 struct TMadePage {
   std::optional<std::string> page;  // nothing when it is refused
   std::string report;
 };
+
+// What a page is made for: the teacher sees why it could not be made in
+// those words.
+enum class TPurpose { Save, Try };
 
 class TMaker {
  public:
@@ -51,25 +56,31 @@ class TMaker {
   static std::vector<std::string> Sheets(std::string_view bytes);
 
   // A quiz page chosen to go on with: each category it carries whole
-  // takes the place of the maker's.
+  // takes the place of the maker's. A page larger than any the maker makes
+  // is no quiz page, and is answered at once.
   TStep Open(const std::string& file, std::string_view page);
 
-  // The quiz page: `gamePage` with the three categories, and where they
-  // came from, made at `moment`. Refused while a chosen sheet has
-  // mistakes or a category cannot be loaded.
-  TMadePage Page(std::string_view gamePage, const std::string& moment) const;
+  // The quiz page: `gamePage` (the build's own) with the three categories,
+  // and where they came from, made at `moment`. Refused, as quiz-export
+  // refuses, while a chosen sheet has mistakes, a category cannot be
+  // loaded or the page would be too large; what quiz-check finds is said.
+  TMadePage Page(std::string_view gamePage, const std::string& moment,
+                 TPurpose purpose = TPurpose::Save) const;
 
   // The category as a workbook (.xlsx) to edit in a spreadsheet, as
   // quiz-export writes it; nothing when it cannot be loaded.
   std::optional<std::string> Workbook(std::size_t category) const;
 
   // Where the category's questions came from: a file's name, or
-  // "meegeleverd".
-  const std::string& Source(std::size_t category) const { return source_.at(category); }
+  // "meegeleverd", and the quiz page they came by, if any.
+  std::string Source(std::size_t category) const;
 
  private:
   std::filesystem::path folder_;
+  // The file each category's questions came from, whole, and the page they
+  // came by (empty when chosen here).
   std::array<std::string, kCategoryCount> source_;
+  std::array<std::string, kCategoryCount> via_;
   // The chosen file with mistakes, per category; empty when there is none.
   std::array<std::string, kCategoryCount> refused_;
 };

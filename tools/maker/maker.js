@@ -7,10 +7,14 @@ var Module = {
   printErr: function() {},
   wasmBinary: kennisquizBytes(document.getElementById('kennisquiz-programma').textContent),
 };
+// Whether something chosen or changed here is in no page saved since.
 var makerUnsaved = false;
 // The file chosen for each category, kept to read another of its sheets;
 // a quiz page opened since takes its place.
 var makerChosen = [null, null, null];
+// The pages saved from here: a browser saves a second page of the same name
+// as "NAME (1).html", or replaces the first.
+var makerSavedNames = {};
 
 function makerReport(id, ok, text) {
   var region = document.getElementById(id);
@@ -36,12 +40,12 @@ function makerDownload(bytes, name, type) {
   setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
 }
 
-// Reads the chosen file; one over the largest the program reads is not
-// read at all (`then` gets its name alone).
-function makerRead(input, then) {
+// Reads the chosen file; one over `largest` is not read at all (`then`
+// gets its name alone).
+function makerRead(input, largest, then) {
   var file = input.files && input.files[0];
   if (!file) return;
-  if (file.size > Module.makerLargest()) {
+  if (file.size > largest) {
     then(file.name, undefined);
     return;
   }
@@ -52,12 +56,10 @@ function makerRead(input, then) {
   });
 }
 
-// The page's name as the teacher gave it, without ".html" and without
-// what no file name may hold.
+// The page's file name as the teacher gave it, made fit for every system
+// the page may be copied to.
 function makerPageName() {
-  var name = document.getElementById('naam').value.trim().replace(/\.html?$/i, '');
-  name = name.replace(/[\\/:*?"<>|\u0000-\u001f]/g, '-').replace(/^\.+/, '');
-  return (name || 'kennisquiz') + '.html';
+  return Module.makerFileName(document.getElementById('naam').value, '.html');
 }
 
 function makerReady() {
@@ -81,12 +83,12 @@ function makerReady() {
       requestAnimationFrame(function() {
         setTimeout(function() { performance.mark('kennisquiz-verslag'); });
       });
-      if (step.ok) makerUnsaved = true;
+      makerUnsaved = true;
       makerSources();
     };
     input.addEventListener('change', function() {
       performance.mark('kennisquiz-gekozen');
-      makerRead(input, function(name, bytes) {
+      makerRead(input, Module.makerLargest(), function(name, bytes) {
         input.value = '';
         if (bytes === null) {
           makerReport('verslag-' + i, false, name + ' kan niet gelezen worden.');
@@ -114,12 +116,18 @@ function makerReady() {
         makerReport('verslag-' + i, false, caption + ' kan niet geladen worden.');
         return;
       }
-      makerDownload(bytes, caption + '.xlsx',
+      // Named after the page and the category: "toets week 12 - Biologie.xlsx".
+      var name = Module.makerFileName(makerPageName().replace(/\.html$/, '') + ' - ' + caption,
+                                      '.xlsx');
+      makerDownload(bytes, name,
                     'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet');
+      makerReport('verslag-' + i, true, 'De browser zet de werkmap in zijn map voor downloads ' +
+                  'als ' + name + '.');
     });
   });
+  document.getElementById('naam').addEventListener('input', function() { makerUnsaved = true; });
   document.getElementById('bewaar').addEventListener('click', function() {
-    var made = Module.makerPage();
+    var made = Module.makerPage(false);
     var name = makerPageName();
     if (!made.page) {
       makerReport('verslag-pagina', false, made.report);
@@ -127,13 +135,22 @@ function makerReady() {
     }
     makerDownload(made.page, name, 'text/html');
     makerUnsaved = false;
-    makerReport('verslag-pagina', true, made.report + 'Bewaard als ' + name +
-                ' (in de map voor downloads): open haar in een browser, of geef haar door.');
+    // What the browser does with it, not a claim of what it did: it may
+    // rename it, and says so in its own list of downloads.
+    var said = made.report + 'De browser zet de pagina in zijn map voor downloads als ' + name +
+        ': open haar in een browser, of geef haar door.';
+    if (makerSavedNames[name]) {
+      said += ' Er is hier al een pagina ' + name + ' bewaard: de browser kan deze "' +
+          name.replace(/\.html$/, ' (1).html') + '" noemen (de titel van de quiz volgt dan ' +
+          'die naam) of de vorige vervangen. Geef haar liever een andere naam.';
+    }
+    makerSavedNames[name] = true;
+    makerReport('verslag-pagina', true, said);
   });
   // The quiz as it stands, in a tab of its own, before it is saved: the
   // page's name after "#", which the game takes for its title there.
   document.getElementById('probeer').addEventListener('click', function() {
-    var made = Module.makerPage();
+    var made = Module.makerPage(true);
     if (!made.page) {
       makerReport('verslag-pagina', false, made.report);
       return;
@@ -148,16 +165,18 @@ function makerReady() {
   });
   var page = document.getElementById('pagina');
   page.addEventListener('change', function() {
-    makerRead(page, function(name, bytes) {
+    // Larger than any quiz page: no quiz page, answered without reading it.
+    makerRead(page, Module.makerLargestPage(), function(name, bytes) {
       if (bytes === null) {
         makerReport('verslag-openen', false, name + ' kan niet gelezen worden.');
         return;
       }
-      // Larger than any quiz page: no quiz page.
       var step = Module.makerOpen(name, bytes || new Uint8Array(0));
       makerReport('verslag-openen', step.ok, step.report);
       if (step.ok) {
-        makerUnsaved = true;
+        // What the page carries is saved in it; a category it did not carry
+        // keeps what was chosen here.
+        makerUnsaved = makerUnsaved && !step.whole;
         makerChosen = [null, null, null];
         document.querySelectorAll('.blad').forEach(function(line) { line.hidden = true; });
         document.getElementById('naam').value = name.replace(/\.html?$/i, '');

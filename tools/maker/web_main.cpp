@@ -10,7 +10,9 @@
 #include "quiz/categories.h"
 #include "quiz/text_reader.h"
 #include "tools/maker/embedded.h"
+#include "tools/maker/file_name.h"
 #include "tools/maker/maker.h"
+#include "tools/page/web_page.h"
 #include "tools/store/backup_names.h"
 
 namespace {
@@ -41,15 +43,11 @@ val Step(const tools::maker::TStep& step) {
   val result = val::object();
   result.set("ok", step.ok);
   result.set("report", val(step.report));
+  result.set("whole", step.whole);
   return result;
 }
 
-std::string_view GamePage() {
-  for (const tools::maker::TEmbedded& file : tools::maker::Embedded()) {
-    if (file.name == kGamePage) return file.Bytes();
-  }
-  return {};
-}
+std::string_view GamePage() { return tools::EmbeddedFile(tools::maker::Embedded(), kGamePage); }
 
 val Choose(std::size_t category, const std::string& file, const val& bytes,
            const std::string& sheet) {
@@ -74,9 +72,10 @@ val Open(const std::string& file, const val& bytes) {
   return Step(maker->Open(file, BytesOf(bytes)));
 }
 
-val Page() {
+val Page(bool tryOut) {
   const tools::maker::TMadePage made =
-      maker->Page(GamePage(), tools::store::MomentOf(platform::LocalNow()));
+      maker->Page(GamePage(), tools::store::MomentOf(platform::LocalNow()),
+                  tryOut ? tools::maker::TPurpose::Try : tools::maker::TPurpose::Save);
   val result = val::object();
   result.set("report", val(made.report));
   result.set("page", made.page ? HandOut(*made.page) : val::null());
@@ -101,7 +100,13 @@ EMSCRIPTEN_BINDINGS(kennisquiz_maker) {
   emscripten::function("makerTooLarge", &TooLarge);
   emscripten::function(
       "makerLargest", +[] { return static_cast<double>(quiz::kMaxFileBytes); });
+  emscripten::function(
+      "makerLargestPage", +[] { return static_cast<double>(tools::kMaxPageBytes); });
   emscripten::function("makerOpen", &Open);
+  emscripten::function(
+      "makerFileName", +[](const std::string& typed, const std::string& extension) {
+        return tools::maker::SavedFileName(typed, "kennisquiz", extension);
+      });
   emscripten::function("makerPage", &Page);
   emscripten::function("makerWorkbook", &Workbook);
   emscripten::function("makerSource", &Source);
@@ -111,7 +116,7 @@ int main() {
   // The bundled categories, in the folder the maker works on.
   const std::string folder(quiz::kCategoryFolder);
   platform::MakeFolder(folder);
-  for (const tools::maker::TEmbedded& file : tools::maker::Embedded()) {
+  for (const tools::TEmbedded& file : tools::maker::Embedded()) {
     if (file.name != kGamePage)
       platform::CreateNewFile(folder + "/" + std::string(file.name), file.Bytes());
   }

@@ -35,6 +35,14 @@ bool ContainsNoCase(std::string_view text, std::string_view part) {
   return Contains(lower, part);
 }
 
+// What the categories' element may hold: names and base64.
+bool IsCarrierText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=' ||
+           c == '.' || c == ' ' || c == '\n';
+  });
+}
+
 // What the build may put in place of each of the template's @NAME@s; the
 // categories' element, empty in the template, counts as one more.
 bool Fits(std::string_view name, std::string_view text) {
@@ -43,12 +51,7 @@ bool Fits(std::string_view name, std::string_view text) {
   if (name == "STYLE") return !Contains(text, "<");
   if (name == "PROGRAM") return IsBase64(text);
   if (name == "SCRIPT") return !ContainsNoCase(text, "</script") && !Contains(text, "<!--");
-  if (name == "BESTANDEN") {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-      return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=' ||
-             c == '.' || c == ' ' || c == '\n';
-    });
-  }
+  if (name == "BESTANDEN") return IsCarrierText(text);
   return false;
 }
 
@@ -85,6 +88,15 @@ bool IsGamePage(std::string_view page) {
     pending = rest.substr(open + 1, close - open - 1);
     rest.remove_prefix(close + 1);
   }
+}
+
+bool IsOwnGamePage(std::string_view page, std::string_view own) {
+  const auto place = quiz::CarrierPlace(page);
+  const auto ownPlace = quiz::CarrierPlace(own);
+  if (own.empty() || !place || !ownPlace) return false;
+  return page.substr(0, place->start) == own.substr(0, ownPlace->start) &&
+         page.substr(place->end) == own.substr(ownPlace->end) &&
+         IsCarrierText(page.substr(place->start, place->end - place->start));
 }
 
 std::string FilledGamePage(std::string_view style, std::string_view script,

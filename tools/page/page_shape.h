@@ -14,6 +14,12 @@ namespace tools {
 
 bool IsGamePage(std::string_view page);
 
+// Whether `page` is `own` (the game page this build made) with only the
+// categories' element filled in: its script, program, style and policy
+// byte for byte. Only such a page is ever written by the tools, so that no
+// other script runs from a page they made. Never when `own` is empty.
+bool IsOwnGamePage(std::string_view page, std::string_view own);
+
 // The template filled with the given style, script and program, as the
 // build fills it (for tests, which need a small page of the right shape).
 std::string FilledGamePage(std::string_view style, std::string_view script,

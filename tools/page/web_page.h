@@ -9,8 +9,8 @@
 // The game as one web page: the page carries the category files, byte for
 // byte, in one element (quiz/page_carrier.h); the game in the page writes
 // them into its own "bestanden" and loads them as on the desktop. Making a
-// page from a folder takes a game page (any: the one without categories or
-// one made before) and puts the folder's files into that element.
+// page from a folder takes the build's game page (with categories or
+// without) and puts the folder's files into that element.
 namespace tools {
 
 // No page is made larger than this: a browser takes seconds to start a
@@ -18,18 +18,23 @@ namespace tools {
 inline constexpr std::size_t kMaxPageBytes = std::size_t{16} << 20;
 
 struct TPage {
-  std::string text;
+  std::string text;         // empty when the page would be too large
+  std::size_t size = 0;     // how large the page is, or would be
   std::string largestFile;  // the category file that takes most room in it
   std::size_t largestBytes = 0;
 };
 
 // `gamePage` with the category files of `folder` in place of the ones it
-// carried, each as the game reads it: through a link, and only its first
-// 100 lines, past which the game never reads. A file that is not there or
-// cannot be read is left out, and the page's game then says so for its
-// category. Nothing when `gamePage` is no game page as the build makes it.
+// carried, each as the game reads it (through a link, and only its first
+// 100 lines, past which the game never reads), and then `provenance` (a
+// line of the element, or empty). A file that is not there or cannot be
+// read is left out, and the page's game then says so for its category.
+// The page is measured before it is made, one file at a time: one over
+// kMaxPageBytes is never made. Nothing when `gamePage` has no element for
+// the categories.
 std::optional<TPage> PageWithCategories(std::string_view gamePage,
-                                        const std::filesystem::path& folder);
+                                        const std::filesystem::path& folder,
+                                        std::string_view provenance = {});
 
 // Why `page` is too large (over kMaxPageBytes) to be written, naming
 // `largestFile` as the teacher knows it; nothing when it is not.
@@ -38,10 +43,5 @@ std::optional<std::string> TooLarge(const TPage& page, std::string_view largestF
 // The bytes of a category file that the game can read: up to and with the
 // line end of its 100th line.
 std::string_view LinesTheGameReads(std::string_view bytes);
-
-// Where the game page lies when none is named: beside the tools on
-// Windows, with the bundled data when installed on Linux, in the build of
-// a source tree. Nothing when there is none.
-std::optional<std::filesystem::path> StandardGamePage();
 
 }  // namespace tools
