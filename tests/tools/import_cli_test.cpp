@@ -43,6 +43,20 @@ TEST(QuizImport, WritesTheCategoryAndSaysWhereAndHowMany) {
                           "\nwat er stond is bewaard in " + kept.string() +
                           "; \"quiz-import --terug --map " + scratch.dir.Folder() +
                           " biologie\" zet het terug\n");
+
+  // A moment without a backup: there is none, and what there is is named.
+  const TRun none = Tool(tools::RunQuizImport, {"--terug", "--reservekopie", "1999-01-01", "--map",
+                                                scratch.dir.Folder(), "biologie"});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "quiz-import: er is geen reservekopie van Biologie van 1999-01-01 in " +
+                          scratch.dir.Folder() +
+                          "; er is niets veranderd. Deze zijn er, de nieuwste eerst:\n  " +
+                          kept.filename().string() + "\n");
+  EXPECT_EQ(ReadFile(scratch.dir.Path("vragen.txt")), "oud\r\n");
+  const TRun nothing =
+      Tool(tools::RunQuizImport, {"--terug", "--map", scratch.dir.Folder(), "psychopathologie"});
+  EXPECT_EQ(nothing.err, "quiz-import: er is geen reservekopie van Psychopathologie in " +
+                             scratch.dir.Folder() + "; er is niets veranderd\n");
 }
 
 TEST(QuizImport, WarnsOfWhatTheGamePlaysButHardlyAsMeantAndCountsIt) {

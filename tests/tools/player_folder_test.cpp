@@ -12,11 +12,13 @@
 
 #include "category_dir.h"
 #include "platform/fault_hook.h"
+#include "platform/folder_lock.h"
 #include "platform/system_error.h"
 #include "tool_run.h"
 #include "tools/export/export.h"
 #include "tools/import/import.h"
 #include "tools/quiz_check/cli.h"
+#include "tools/store/journal.h"
 
 namespace quiz::test {
 namespace {
@@ -129,6 +131,74 @@ TEST(PlayerFolder, TheFirstImportFailingOrKilledAtAnyCall) {
       EXPECT_EQ(Names(installed.Player().parent_path()), std::set<std::string>{"bestanden"});
     }
   }
+}
+
+// A data folder the player may not write is said to be so, by the call that
+// was refused, not as a lock file that does not exist after it.
+TEST(PlayerFolder, AFolderThatMayNotBeWrittenIsSaidSo) {
+  TInstalled installed;
+  platform::SetFaultHook([&](platform::TOperation operation, const fs::path& path) {
+    if (operation == platform::TOperation::MakeFolder && path == installed.Root() / "data") {
+      throw platform::ESystemError(operation, path, EACCES, platform::TErrorKind::AccessDenied);
+    }
+  });
+  const std::string csv = (installed.Root() / "toets.csv").string();
+  WriteFile(csv, "vraag;a;b;c;sleutel\nEigen vraag?;x;y;z;a\n");
+  const TRun run = Tool(tools::RunQuizImport, {"biologie", csv});
+  platform::SetFaultHook({});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.err.starts_with("quiz-import: kan de map niet maken: " +
+                                  (installed.Root() / "data").string()))
+      << run.err;
+  EXPECT_EQ(run.err.find("slot"), std::string::npos) << run.err;
+  EXPECT_FALSE(fs::exists(installed.Root() / "data"));
+}
+
+// "Meegeleverde vragen terugzetten" puts the folder aside through the tool,
+// under the tools' locks: never while an import works in it, and an import
+// stopped halfway is finished first, so that the folder moves whole.
+TEST(PlayerFolder, PutAsideOnlyWhenNoImportWorksInIt) {
+  struct TKilled {};
+  TInstalled installed;
+  const std::string csv = (installed.Root() / "toets.csv").string();
+  WriteFile(csv, "vraag;a;b;c;sleutel\nEigen vraag?;x;y;z;a\n");
+  ASSERT_EQ(Tool(tools::RunQuizImport, {"biologie", csv}).status, 0);
+  WriteFile(csv, "vraag;a;b;c;sleutel\nNieuwe vraag?;x;y;z;b\n");
+  // An import killed after its commit record (its first rename), before it
+  // replaced anything.
+  int renames = 0;
+  platform::SetFaultHook([&renames](platform::TOperation operation, const fs::path&) {
+    if (operation == platform::TOperation::Rename && ++renames == 2) throw TKilled{};
+  });
+  EXPECT_THROW(Tool(tools::RunQuizImport, {"biologie", csv}), TKilled);
+  platform::SetFaultHook({});
+  {
+    // Another tool at work in it, holding its lock: the folder stays.
+    const platform::TFolderLock busy(installed.Player() / tools::store::kLockName,
+                                     std::chrono::seconds(1));
+    const TRun refused = Tool(tools::RunQuizImport, {"--eigen-map-opzij"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("een ander programma schrijft op dit moment in"), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(refused.out, "");
+    EXPECT_TRUE(fs::is_directory(installed.Player()));
+  }
+  const TRun aside = Tool(tools::RunQuizImport, {"--eigen-map-opzij"});
+  ASSERT_EQ(aside.status, 0) << aside.err;
+  EXPECT_EQ(aside.err, "quiz-import: een onderbroken import in " + installed.Player().string() +
+                           " is eerst afgemaakt\n");
+  EXPECT_FALSE(fs::exists(installed.Player()));
+  const fs::path kept = aside.out.substr(0, aside.out.size() - 1);
+  EXPECT_EQ(kept.parent_path(), installed.Player().parent_path());
+  EXPECT_TRUE(kept.filename().string().starts_with("eigen vragen tot ")) << kept;
+  EXPECT_EQ(ReadFile(kept / "vragen.txt"), "Nieuwe vraag?\r\n");
+  EXPECT_EQ(Names(kept).count(".quiz-import.slot"), 0u);
+  EXPECT_EQ(Names(kept).count(".quiz-import.journaal"), 0u);
+  // The game plays the bundled ones again; once more, there is nothing to do.
+  EXPECT_EQ(tools::FolderToRead().path, (installed.Root() / "share" / "bestanden").string());
+  const TRun again = Tool(tools::RunQuizImport, {"--eigen-map-opzij"});
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.out, "");
 }
 
 TEST(PlayerFolder, TwoFirstImportsAtOnceMakeOneWholeFolder) {

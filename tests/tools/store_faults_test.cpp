@@ -364,5 +364,30 @@ TEST(StoreFaults, ARecoveryBlockedByAFileHeldOpenChangesNothing) {
 }
 #endif
 
+// The folder's flush right after the commit record fails: the import is not
+// reported as done, but as what the next run will finish.
+TEST(StoreFaults, ARecordTheDiskDoesNotConfirmIsNoSuccess) {
+  TStoreFolder folder(true);
+  // The record's rename is an import's first; the flush after it fails.
+  bool recorded = false;
+  bool failed = false;
+  platform::SetFaultHook([&](platform::TOperation operation, const std::filesystem::path& path) {
+    if (operation == platform::TOperation::Rename) recorded = true;
+    if (recorded && !failed && operation == platform::TOperation::SyncFolder) {
+      failed = true;
+      throw platform::ESystemError(operation, path, kDiskFull, platform::TErrorKind::DiskFull);
+    }
+  });
+  const TOutcome outcome = RunOnce([&folder] { Import(folder); });
+  platform::SetFaultHook({});
+  EXPECT_EQ(outcome.how, TOutcome::Failed);
+  EXPECT_EQ(outcome.left, TLeft::NextRunFinishes);
+  EXPECT_NE(
+      outcome.message.find("Biologie is nog helemaal de oude. \"quiz-import --herstel --map "),
+      std::string::npos)
+      << outcome.message;
+  Check(outcome, TVersion::Old, folder);
+}
+
 }  // namespace
 }  // namespace quiz::test

@@ -38,6 +38,22 @@ std::optional<fs::path> PlayerData() {
 #endif
 }
 
+// Makes `folder` and each folder above it that is missing, so that what
+// stops it (a folder one may not write) is said, not a missing file after.
+void MakeFolders(const fs::path& folder) {
+  std::error_code unknown;
+  if (folder.empty() || fs::is_directory(folder, unknown)) return;
+  if (folder.has_parent_path() && folder.parent_path() != folder) {
+    MakeFolders(folder.parent_path());
+  }
+  try {
+    platform::MakeFolder(folder);
+  } catch (const platform::ESystemError& error) {
+    // Made by another at the same moment.
+    if (error.Kind() != platform::TErrorKind::Exists || !fs::is_directory(folder, unknown)) throw;
+  }
+}
+
 }  // namespace
 
 void SetBundledData(fs::path folder) { Bundled() = std::move(folder); }
@@ -75,16 +91,15 @@ TDefaultFolder FolderToRead() {
 bool MakePlayerFolder(const TDefaultFolder& folder) {
   const fs::path target = platform::PathOf(folder.path);
   if (!folder.player || platform::NameTaken(target)) return false;
-  std::error_code ignored;
-  fs::create_directories(target.parent_path(), ignored);
+  MakeFolders(target.parent_path());
   // One maker at a time: a second first import waits, then finds the
   // folder made and fills nothing of its own.
-  const platform::TFolderLock lock(target.parent_path() / ".bestanden.slot",
-                                   std::chrono::seconds(10));
+  const auto lock = LockPlayerFolder(folder, std::chrono::seconds(10));
   if (platform::NameTaken(target)) return false;
   // Filled beside its place, then put there by one rename; what a killed
   // maker left under that name is nobody's now.
   const fs::path filling = target.parent_path() / ".bestanden-wordt-gemaakt";
+  std::error_code ignored;
   if (platform::StatusOf(filling).kind != platform::TNodeKind::None)
     fs::remove_all(filling, ignored);
   platform::MakeFolder(filling);
@@ -105,6 +120,12 @@ bool MakePlayerFolder(const TDefaultFolder& folder) {
     throw;
   }
   return true;
+}
+
+std::unique_ptr<platform::TFolderLock> LockPlayerFolder(const TDefaultFolder& folder,
+                                                        std::chrono::milliseconds patience) {
+  return std::make_unique<platform::TFolderLock>(
+      platform::PathOf(folder.path).parent_path() / ".bestanden.slot", patience);
 }
 
 }  // namespace tools

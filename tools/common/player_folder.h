@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,8 @@
 // player's own folder, and the first import there starts it as a copy of
 // the bundled categories: the game in the menu then plays what was
 // imported, and the other categories keep playing.
+#include "platform/folder_lock.h"
+
 namespace tools {
 
 // Called once by an installed tool's main with the folder that holds the
@@ -51,5 +55,11 @@ TDefaultFolder FolderToRead();
 // bundled categories, in one step (a half copy never stands in its place).
 // True when it made it. Throws platform::ESystemError.
 bool MakePlayerFolder(const TDefaultFolder& folder);
+
+// The lock beside the player's folder that whoever makes it, or puts it
+// aside, holds: one at a time. Waits up to `patience`; throws
+// platform::ESystemError.
+std::unique_ptr<platform::TFolderLock> LockPlayerFolder(const TDefaultFolder& folder,
+                                                        std::chrono::milliseconds patience);
 
 }  // namespace tools

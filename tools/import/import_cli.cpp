@@ -2,7 +2,10 @@
 // files; a stopped import is finished; a backup is put back.
 #include <CLI/CLI.hpp>
 
+#include "platform/local_time.h"
+#include "platform/paths.h"
 #include "platform/status.h"
+#include "platform/write.h"
 #include "quiz/categories.h"
 #include "quiz/load_category.h"
 #include "tools/common/cli_dutch.h"
@@ -13,6 +16,8 @@
 #include "tools/import/import.h"
 #include "tools/sheets/import_report.h"
 #include "tools/sheets/sheet_lines.h"
+#include "tools/store/backup_names.h"
+#include "tools/store/journal.h"
 #include "tools/store/open_store.h"
 
 namespace tools {
@@ -33,6 +38,7 @@ struct TArguments {
   bool list = false;
   bool ownFolder = false;
   bool makeOwnFolder = false;
+  bool ownFolderAside = false;
 };
 
 // "de vorige versie is bewaard in ...; "quiz-import --terug biologie" zet
@@ -88,9 +94,14 @@ int Restore(const TArguments& given, const quiz::TCategory& category, std::ostre
     }
   }
   if (chosen == nullptr) {
-    err << kTool << ": er is " << (given.backup.empty() ? "geen" : "zo'n") << " reservekopie van "
-        << category.caption << " in " << Absolute(PathOf(given.folder))
-        << "; er is niets veranderd\n";
+    err << kTool << ": er is geen reservekopie van " << category.caption
+        << (given.backup.empty() ? std::string() : " van " + given.backup) << " in "
+        << Absolute(PathOf(given.folder)) << "; er is niets veranderd";
+    if (backups.empty()) {
+      err << "\n";
+      return kFailure;
+    }
+    err << ". Deze zijn er, de nieuwste eerst:\n";
     for (const store::TBackup& backup : backups) err << "  " << backup.name << "\n";
     return kFailure;
   }
@@ -109,6 +120,41 @@ int Restore(const TArguments& given, const quiz::TCategory& category, std::ostre
   return Finish(0, out, err, kTool);
 }
 
+// The player's folder put aside, beside it under "eigen vragen tot
+// MOMENT", so that the game plays the bundled categories again. Done under
+// the lock of whoever makes the folder and the store's own, after an import
+// stopped halfway is finished: no tool acts on the folder meanwhile, and a
+// category moves whole. Its new place is the last line said; nothing when
+// there was no folder.
+int PutOwnFolderAside(const TDefaultFolder& standard, std::ostream& out, std::ostream& err) {
+  const fs::path own = PathOf(standard.path);
+  if (!platform::NameTaken(own)) return Finish(0, out, err, kTool);
+  fs::path kept;
+  try {
+    const auto lock = LockPlayerFolder(standard, std::chrono::seconds(3));
+    if (!platform::NameTaken(own)) return Finish(0, out, err, kTool);
+    {
+      const auto store = OpenStore(standard.path, kTool, err, err);
+      if (!store) return kFailure;
+      const std::string moment = store::MomentOf(platform::LocalNow());
+      for (int n = 1; kept.empty() || platform::NameTaken(kept); ++n) {
+        kept = own.parent_path() /
+               PathOf("eigen vragen tot " + moment + (n > 1 ? " " + std::to_string(n) : ""));
+      }
+      platform::Rename(own, kept);
+      platform::SyncFolder(own.parent_path());
+    }
+    // The store's lock went with the folder.
+    platform::Remove(kept / store::kLockName);
+  } catch (const platform::ESystemError& error) {
+    err << kTool << ": de eigen map " << standard.path
+        << " kan niet opzij gezet worden: " << DutchFailure(error) << "\n";
+    return kFailure;
+  }
+  out << TextOf(kept) << "\n";
+  return Finish(0, out, err, kTool);
+}
+
 // The installed game's own folder, for its launcher and desktop actions:
 // the one rule of where it lies, and the one way to make it.
 int OwnFolder(const TArguments& given, const TDefaultFolder& standard, std::ostream& out,
@@ -122,6 +168,7 @@ int OwnFolder(const TArguments& given, const TDefaultFolder& standard, std::ostr
         << "bekend)\n";
     return kFailure;
   }
+  if (given.ownFolderAside) return PutOwnFolderAside(standard, out, err);
   if (given.makeOwnFolder) {
     try {
       MakePlayerFolder(standard);
@@ -195,12 +242,18 @@ int RunQuizImportIn(const std::vector<std::string>& arguments, std::ostream& out
   app.add_flag("--maak-eigen-map", given.makeOwnFolder,
                "Alleen de geïnstalleerde game: maak die map als ze er nog niet is, met de "
                "meegeleverde vragen, en noem haar.");
+  app.add_flag("--eigen-map-opzij", given.ownFolderAside,
+               "Alleen de geïnstalleerde game: zet de eigen map opzij (als \"eigen vragen tot "
+               "MOMENT\" ernaast), zodat de game de meegeleverde vragen weer speelt, en noem "
+               "waar ze nu staat.");
   if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
   // Without --map: "bestanden" here, or the installed game's own folder.
   const TDefaultFolder standard = FolderToWrite();
   const bool ownFolder = app.count("--map") == 0 && standard.player;
   if (app.count("--map") == 0) given.folder = standard.path;
-  if (given.ownFolder || given.makeOwnFolder) return OwnFolder(given, standard, out, err);
+  if (given.ownFolder || given.makeOwnFolder || given.ownFolderAside) {
+    return OwnFolder(given, standard, out, err);
+  }
 
   if (given.folder.empty()) {
     err << kTool << ": "

@@ -125,6 +125,14 @@ std::optional<TBackup> TCategoryStore::Replace(const quiz::TCategory& category,
     }
     transaction.Record(true);
   } catch (const ESystemError& failure) {
+    if (platform::NameTaken(folder_ / kJournalName)) {
+      // The record stands, unconfirmed: it is what the next run finishes.
+      throw EStoreError(DutchFailure(failure) + "; " + StateOf(transaction) + ". " +
+                            Herstel(folder_) +
+                            " maakt de import af (elke volgende quiz-import of quiz-export in "
+                            "deze map doet dat eerst)",
+                        TLeft::NextRunFinishes);
+    }
     transaction.Discard();
     throw EStoreError(DutchFailure(failure) + "; er is niets veranderd", TLeft::Unchanged);
   }

@@ -101,11 +101,13 @@ void TTransaction::Record(bool forward) {
     }
     throw;
   }
-  // The record is what it says now; a folder that cannot be flushed only
-  // makes it less sure to outlast a power cut.
+  // The record is what it says now. A forward record the disk would not
+  // confirm is a failure like any other, said with what the next run does;
+  // a record turned round is written on the way out of a failure already.
   try {
     platform::SyncFolder(folder_);
   } catch (const platform::ESystemError&) {
+    if (forward) throw;
   }
 }
 
