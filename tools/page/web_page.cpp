@@ -1,6 +1,5 @@
 #include "tools/page/web_page.h"
 
-#include <array>
 #include <vector>
 
 #include "platform/read_file.h"
@@ -16,15 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What the game reads of one category file, or nothing when it cannot be
-// read here: its category then says so in the page.
-std::optional<std::string> GameLines(const fs::path& path) {
+// A category file as the game reads it, or nothing when it cannot be read
+// here: its category then says so in the page.
+std::optional<std::string> CategoryFile(const fs::path& path) {
   try {
     // Through a link, as the game and the check read it.
-    std::string bytes = platform::ReadAll(path, quiz::kMaxFileBytes);
-    bytes.resize(LinesTheGameReads(bytes).size());
-    bytes.shrink_to_fit();
-    return bytes;
+    return platform::ReadAll(path, quiz::kMaxFileBytes);
   } catch (const platform::ESystemError&) {
     return std::nullopt;
   }
@@ -59,8 +55,8 @@ std::optional<TPage> PageWithCategories(std::string_view gamePage, const fs::pat
   TPage page;
   page.size = gamePage.size() - (place->end - place->start) + 1 + provenance.size();
   for (std::string_view file : CategoryFiles()) {
-    if (const auto bytes = GameLines(folder / file)) {
-      const std::size_t line = quiz::CarrierLineSize(file, bytes->size());
+    if (const auto bytes = CategoryFile(folder / file)) {
+      const std::size_t line = quiz::CarrierLineSize(file, LinesTheGameReads(*bytes).size());
       page.size += line;
       if (line > page.largestBytes) {
         page.largestFile = std::string(file);
@@ -72,7 +68,9 @@ std::optional<TPage> PageWithCategories(std::string_view gamePage, const fs::pat
   std::string lines = "\n";
   lines.reserve(page.size);
   for (std::string_view file : CategoryFiles()) {
-    if (const auto bytes = GameLines(folder / file)) lines += quiz::CarrierLine(file, *bytes);
+    if (const auto bytes = CategoryFile(folder / file)) {
+      lines += quiz::CarrierLine(file, LinesTheGameReads(*bytes));
+    }
   }
   lines += provenance;
   page.text = quiz::WithCarrierText(gamePage, lines);
