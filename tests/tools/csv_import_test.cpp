@@ -8,6 +8,7 @@
 
 #include "category_dir.h"
 #include "tool_run.h"
+#include "tools/common/sheet_row.h"
 #include "tools/sheets/category_csv.h"
 
 namespace quiz::test {

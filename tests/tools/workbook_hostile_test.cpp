@@ -87,6 +87,27 @@ TEST(WorkbookHostile, EndsInAClearErrorWithinBounds) {
        "dit is een binaire Excel-werkmap (.xlsb); sla haar op als .xlsx"},
       {"some other archive", WriteZip({{"hallo.txt", "hallo"}}, false),
        "dit zip-archief is geen werkmap van Excel (.xlsx) of LibreOffice/OpenOffice (.ods)"},
+      // What a spreadsheet would show otherwise than the import reads it.
+      {"a cell named twice",
+       Xlsx("<row r=\"2\"><c r=\"A2\" t=\"str\"><v>x</v></c><c r=\"B2\" t=\"str\"><v>y</v></c>"
+            "<c r=\"A2\" t=\"str\"><v>z</v></c></row>"),
+       "cel A2 staat twee keer in het blad; zo'n werkmap is beschadigd. Sla haar opnieuw op in "
+       "een rekenblad"},
+      {"a cell named twice, once by its place",
+       Xlsx("<row r=\"2\"><c t=\"str\"><v>x</v></c><c r=\"A2\" t=\"str\"><v>z</v></c></row>"),
+       "cel A2 staat twee keer in het blad; zo'n werkmap is beschadigd. Sla haar opnieuw op in "
+       "een rekenblad"},
+      {"a cell in another row", Xlsx("<row r=\"2\"><c r=\"C7\" t=\"str\"><v>x</v></c></row>"),
+       "cel C7 staat in rij 2; zo'n werkmap is beschadigd. Sla haar opnieuw op in een rekenblad"},
+      {"rows out of order",
+       Xlsx("<row r=\"3\"><c r=\"A3\" t=\"str\"><v>x</v></c></row>"
+            "<row r=\"2\"><c r=\"A2\" t=\"str\"><v>y</v></c></row>"),
+       "rij 2 staat in het blad na rij 3; een werkmap die rijen twee keer of niet op volgorde "
+       "noemt, is beschadigd. Sla haar opnieuw op in een rekenblad"},
+      {"a row named twice",
+       Xlsx("<row r=\"3\"><c r=\"A3\" t=\"str\"><v>x</v></c></row><row r=\"3\"/>"),
+       "rij 3 staat in het blad na rij 3; een werkmap die rijen twee keer of niet op volgorde "
+       "noemt, is beschadigd. Sla haar opnieuw op in een rekenblad"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);

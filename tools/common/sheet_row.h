@@ -32,4 +32,13 @@ struct TSheetRow {
   std::size_t overflow = 0;
 };
 
+// "A" for column 1, "Z" for 26, "AA" for 27, as spreadsheets name them.
+inline std::string ColumnLetters(std::size_t column) {
+  std::string letters;
+  for (; column > 0; column = (column - 1) / 26) {
+    letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
+  }
+  return letters;
+}
+
 }  // namespace tools

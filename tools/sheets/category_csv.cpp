@@ -21,14 +21,6 @@ bool LooksLikeAFormula(std::string_view text) {
 
 }  // namespace
 
-std::string ColumnLetters(std::size_t column) {
-  std::string letters;
-  for (; column > 0; column = (column - 1) / 26) {
-    letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
-  }
-  return letters;
-}
-
 TSheetImport ImportCsv(std::string_view bytes) {
   TSheetImport result;
   try {

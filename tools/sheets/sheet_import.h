@@ -34,7 +34,4 @@ struct TSheetImport {
 
 inline constexpr std::size_t kMaxProblems = 50;
 
-// "A" for column 1, "Z" for 26, "AA" for 27, as spreadsheets name them.
-std::string ColumnLetters(std::size_t column);
-
 }  // namespace tools

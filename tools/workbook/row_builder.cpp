@@ -76,7 +76,7 @@ void TRowBuilder::Add(std::size_t column, std::string text, std::string refusal,
       row_.cells.push_back(cell);
       row_.cells.back().column = c;
     } else {
-      row_.cells[c - 1] = cell;  // a sheet that names a cell twice: the last one counts
+      row_.cells[c - 1] = cell;  // a cell named after one to its right
       row_.cells[c - 1].column = c;
     }
   }

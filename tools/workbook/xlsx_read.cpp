@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <unordered_set>
 
+#include "tools/common/sheet_row.h"
 #include "tools/common/text.h"
 #include "tools/workbook/refusals.h"
 #include "tools/workbook/row_builder.h"
@@ -42,11 +44,29 @@ class TSheetReader : public TXmlHandler {
              const std::vector<TXmlAttribute>& attributes) override {
     if (local == "row") {
       const long number = Number(AttributeOf(attributes, "r"));
+      // A row named twice, or before one it follows, would be read as
+      // another question than the spreadsheet shows.
+      if (number > 0 && static_cast<std::size_t>(number) <= row_.Line()) {
+        throw EWorkbookError("rij " + std::to_string(number) + " staat in het blad na rij " +
+                             std::to_string(row_.Line()) +
+                             "; een werkmap die rijen twee keer of niet op volgorde noemt, is "
+                             "beschadigd. Sla haar opnieuw op in een rekenblad");
+      }
       row_.Begin(number > 0 ? static_cast<std::size_t>(number) : row_.Line() + 1);
       column_ = 0;
+      named_.clear();
     } else if (local == "c") {
       const auto [column, row] = Reference(AttributeOf(attributes, "r"));
       column_ = column > 0 ? column : column_ + 1;
+      // Likewise a cell named twice, or in another row than its own.
+      if ((row != 0 && row != row_.Line()) || !named_.insert(column_).second) {
+        const std::string cell = ColumnLetters(column_) + std::to_string(row ? row : row_.Line());
+        throw EWorkbookError("cel " + cell + " staat " +
+                             (row != 0 && row != row_.Line()
+                                  ? "in rij " + std::to_string(row_.Line())
+                                  : "twee keer in het blad") +
+                             "; zo'n werkmap is beschadigd. Sla haar opnieuw op in een rekenblad");
+      }
       type_ = AttributeOf(attributes, "t");
       const long style = Number(AttributeOf(attributes, "s"));
       format_ = style >= 0 && static_cast<std::size_t>(style) < styles_.formats.size()
@@ -131,6 +151,7 @@ class TSheetReader : public TXmlHandler {
   TRowBuilder row_;
   TRichText rich_;
   std::size_t column_ = 0;
+  std::unordered_set<std::size_t> named_;  // the row's cells so far
   std::string type_;
   TFormat format_ = TFormat::General;
   bool formula_ = false;
