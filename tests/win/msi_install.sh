@@ -108,8 +108,11 @@ msiexec /x "$(windows_path "$msi")"
 echo "removed: the teacher's own folder stays"
 rm -rf "$(dirname "$own")"
 
-# A school's folder that is no whole path is refused, and nothing installed.
-for map in '..' 'quiz' 'D:\quiz\..\..'; do
+# A school's folder that is no whole path is refused, and nothing installed:
+# by the launch condition, and by the check the Start menu entry shares.
+long='D:\'$(printf 'a%.0s' $(seq 300))
+for map in '..' 'quiz' 'D:\quiz\..\..' '\\' '\\.\C:\x' '\\server' "$long" \
+  'D:\quiz\CON' 'D:\a|b'; do
   if "$wine_run" msiexec /i "$(windows_path "$msi")" "KENNISQUIZMAP=$map" /qn; then
     fail "KENNISQUIZMAP=$map was accepted"
   fi
@@ -136,6 +139,13 @@ question=$(first_question)
 echo "upgraded in place: one installation, still on the school's folder"
 
 msiexec /x "$(windows_path "$newer")"
+# A network share is kept as given, for the Start menu entry to play.
+msiexec /i "$(windows_path "$msi")" 'KENNISQUIZMAP=\\server\quiz'
+"$wine_run" reg query 'HKLM\Software\Kennisquiz' /v Map | tr -d '\r' |
+  grep -q -x -F '    Map    REG_SZ    \\server\quiz' ||
+  fail "KENNISQUIZMAP=\\server\quiz was kept as $("$wine_run" reg query 'HKLM\Software\Kennisquiz' /v Map)"
+msiexec /x "$(windows_path "$msi")"
+echo "a network share is kept as given"
 "$wine_run" wineserver -w
 after=$(state)
 # Wine makes the installer's cache folder and its registry key on first
