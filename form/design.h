@@ -148,12 +148,13 @@ inline constexpr std::array<TControlDesign, kControlCount> kControls{{
      kWindowFont, 1, &quiz::TQuiz::Button2Click},
     {quiz::TControl::Edit1, TKind::Edit, 416, 328, 33, 21, "", colours::kWindow, kWindowFont, 2,
      nullptr},
-    {quiz::TControl::Panel1, TKind::Panel, 592, 88, 113, 81, "Biologie", colours::kLime,
-     kWindowFont, -1, &quiz::TQuiz::Panel1Click},
-    {quiz::TControl::Panel2, TKind::Panel, 376, 88, 113, 81, "Psychopathologie",
+    // Each panel is captioned with its category, which its click starts.
+    {quiz::TControl::Panel1, TKind::Panel, 592, 88, 113, 81, quiz::kCategories[0].caption,
+     colours::kLime, kWindowFont, -1, &quiz::TQuiz::Panel1Click},
+    {quiz::TControl::Panel2, TKind::Panel, 376, 88, 113, 81, quiz::kCategories[1].caption,
      colours::kActiveBorder, kWindowFont, -1, &quiz::TQuiz::Panel2Click},
-    {quiz::TControl::Panel3, TKind::Panel, 152, 88, 113, 81, "Programmeren", colours::kRed,
-     kWindowFont, -1, &quiz::TQuiz::Panel3Click},
+    {quiz::TControl::Panel3, TKind::Panel, 152, 88, 113, 81, quiz::kCategories[2].caption,
+     colours::kRed, kWindowFont, -1, &quiz::TQuiz::Panel3Click},
     {quiz::TControl::Button3, TKind::Button, 40, 392, 145, 41, "Ander quiz kiezen",
      colours::kBtnFace, kWindowFont, 6, &quiz::TQuiz::Button3Click},
 }};

@@ -25,6 +25,7 @@
 #include "tools/quiz_check/report.h"
 #include "tools/sheets/category_csv.h"
 #include "tools/sheets/category_workbook.h"
+#include "tools/sheets/sheet_formats.h"
 #include "tools/store/backup_names.h"
 #include "tools/store/journal.h"
 #include "tools/store/open_store.h"
@@ -36,14 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr std::string_view kTool = "quiz-export";
-
-// The workbook a file name asks for by its extension, in any case.
-workbook::TKind KindOfName(const std::string& name) {
-  const std::string lower = AsciiLower(name);
-  if (lower.ends_with(".xlsx")) return workbook::TKind::Xlsx;
-  if (lower.ends_with(".ods")) return workbook::TKind::Ods;
-  return workbook::TKind::None;
-}
 
 fs::path FolderOf(const fs::path& path) {
   return path.has_parent_path() ? path.parent_path() : ".";
@@ -224,9 +217,7 @@ std::optional<std::string> Exported(const std::vector<quiz::TAllevragen>& record
                                     const std::string& name, const std::string& sheet,
                                     std::ostream& err) {
   try {
-    const workbook::TKind kind = KindOfName(name);
-    return kind == workbook::TKind::None ? ExportCsv(records)
-                                         : ExportWorkbook(records, kind, sheet);
+    return WrittenAs(records, name, sheet);
   } catch (const workbook::EWorkbookError& error) {
     err << kTool << ": " << Printable(error.what()) << "; er is niets geschreven\n";
     return std::nullopt;

@@ -11,7 +11,7 @@ var Module = {
 var makerUnsaved = false;
 // The file chosen for each category, kept to read another of its sheets;
 // a quiz page opened since takes its place.
-var makerChosen = [null, null, null];
+var makerChosen = [];
 // The pages saved from here: a browser saves a second page of the same name
 // as "NAME (1).html", or replaces the first.
 var makerSavedNames = {};
@@ -23,9 +23,31 @@ function makerReport(id, ok, text) {
 }
 
 function makerSources() {
-  for (var i = 0; i < 3; ++i) {
+  makerChosen.forEach(function(chosen, i) {
     document.getElementById('bron-' + i).textContent = Module.makerSource(i);
-  }
+  });
+}
+
+// A section for each category the program knows, in its order.
+function makerSections() {
+  var template = document.getElementById('categorie-sjabloon');
+  var place = document.getElementById('categorieen');
+  var accepted = Module.makerAccepted();
+  Module.makerCategories().forEach(function(caption, i) {
+    var section = template.content.cloneNode(true);
+    section.querySelectorAll('[id], [for], [aria-labelledby]').forEach(function(element) {
+      ['id', 'for', 'aria-labelledby'].forEach(function(name) {
+        var value = element.getAttribute(name);
+        if (value) element.setAttribute(name, value.replace('#', i));
+      });
+    });
+    section.querySelector('section').dataset.categorie = i;
+    section.querySelector('h2').textContent = caption;
+    section.querySelector('input[type=file]').accept = accepted;
+    section.querySelector('button').textContent = 'Bewaar ' + caption + ' als werkmap';
+    place.append(section);
+    makerChosen.push(null);
+  });
 }
 
 // Saves bytes (copied first: they are the program's memory) under `name`.
@@ -63,13 +85,14 @@ function makerPageName() {
 }
 
 function makerReady() {
+  makerSections();
   document.getElementById('laden').textContent = '';
   document.getElementById('laden').hidden = true;
   document.querySelectorAll('input, button').forEach(function(control) {
     control.disabled = false;
   });
   makerSources();
-  [0, 1, 2].forEach(function(i) {
+  makerChosen.forEach(function(unused, i) {
     var input = document.getElementById('bestand-' + i);
     var sheetLine = document.getElementById('bladregel-' + i);
     var sheet = document.getElementById('blad-' + i);
@@ -177,7 +200,7 @@ function makerReady() {
         // What the page carries is saved in it; a category it did not carry
         // keeps what was chosen here.
         makerUnsaved = makerUnsaved && !step.whole;
-        makerChosen = [null, null, null];
+        makerChosen = makerChosen.map(function() { return null; });
         document.querySelectorAll('.blad').forEach(function(line) { line.hidden = true; });
         document.getElementById('naam').value = name.replace(/\.html?$/i, '');
       }

@@ -13,6 +13,7 @@
 #include "tools/maker/file_name.h"
 #include "tools/maker/maker.h"
 #include "tools/page/web_page.h"
+#include "tools/sheets/sheet_formats.h"
 #include "tools/store/backup_names.h"
 
 namespace {
@@ -103,6 +104,16 @@ EMSCRIPTEN_BINDINGS(kennisquiz_maker) {
   emscripten::function(
       "makerLargestPage", +[] { return static_cast<double>(tools::kMaxPageBytes); });
   emscripten::function("makerOpen", &Open);
+  emscripten::function(
+      "makerCategories", +[] {
+        val captions = val::array();
+        for (const quiz::TCategory& category : quiz::kCategories) {
+          captions.call<void>("push", val(std::string(category.caption)));
+        }
+        return captions;
+      });
+  emscripten::function(
+      "makerAccepted", +[] { return tools::AcceptedExtensions(); });
   emscripten::function(
       "makerFileName", +[](const std::string& typed, const std::string& extension) {
         return tools::maker::SavedFileName(typed, "kennisquiz", extension);

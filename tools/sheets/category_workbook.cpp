@@ -18,7 +18,7 @@ TSheetImport ImportWorkbook(std::string_view bytes, std::string_view sheet) {
 std::string ExportWorkbook(const std::vector<quiz::TAllevragen>& records, workbook::TKind kind,
                            const std::string& sheet) {
   const workbook::TTable table{sheet, CategoryRows(records)};
-  return kind == workbook::TKind::Ods ? workbook::WriteOds(table) : workbook::WriteXlsx(table);
+  return workbook::WriteWorkbook(table, kind);
 }
 
 }  // namespace tools

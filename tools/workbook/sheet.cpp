@@ -45,14 +45,33 @@ TKind KindOrRefusal(std::string_view bytes) {
 
 }  // namespace
 
-void ReadSheet(std::string_view bytes, std::string_view sheet, const TRowSink& sink) {
-  if (KindOrRefusal(bytes) == TKind::Xlsx) return detail::ReadXlsx(bytes, sheet, sink);
-  detail::ReadOds(bytes, sheet, sink);
+namespace {
+
+// Each kind of workbook with its reader.
+struct TReader {
+  TKind kind;
+  void (*read)(std::string_view bytes, std::string_view sheet, const TRowSink& sink);
+  std::vector<std::string> (*names)(std::string_view bytes);
+};
+constexpr TReader kReaders[] = {
+    {TKind::Xlsx, detail::ReadXlsx, detail::XlsxSheetNames},
+    {TKind::Ods, detail::ReadOds, detail::OdsSheetNames},
+};
+
+const TReader& ReaderOf(std::string_view bytes) {
+  const TKind kind = KindOrRefusal(bytes);
+  for (const TReader& reader : kReaders) {
+    if (reader.kind == kind) return reader;
+  }
+  throw EWorkbookError("dit is geen werkmap");
 }
 
-std::vector<std::string> SheetNames(std::string_view bytes) {
-  return KindOrRefusal(bytes) == TKind::Xlsx ? detail::XlsxSheetNames(bytes)
-                                             : detail::OdsSheetNames(bytes);
+}  // namespace
+
+void ReadSheet(std::string_view bytes, std::string_view sheet, const TRowSink& sink) {
+  ReaderOf(bytes).read(bytes, sheet, sink);
 }
+
+std::vector<std::string> SheetNames(std::string_view bytes) { return ReaderOf(bytes).names(bytes); }
 
 }  // namespace tools::workbook

@@ -37,3 +37,11 @@ std::vector<std::size_t> ColumnWidths(const TTable& table) {
 }
 
 }  // namespace tools::workbook::detail
+
+namespace tools::workbook {
+
+std::string WriteWorkbook(const TTable& table, TKind kind) {
+  return kind == TKind::Ods ? WriteOds(table) : WriteXlsx(table);
+}
+
+}  // namespace tools::workbook
