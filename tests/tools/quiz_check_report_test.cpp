@@ -11,7 +11,7 @@
 #include "tool_run.h"
 #include "tools/checks/text_width.h"
 #include "tools/quiz_check/cli.h"
-#include "tools/quiz_check/utf8_findings.h"
+#include "tools/checks/utf8_findings.h"
 #include "tools/store/category_store.h"
 #include "tools/store/journal.h"
 

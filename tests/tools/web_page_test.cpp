@@ -9,8 +9,8 @@
 #include "quiz/page_carrier.h"
 #include "tools/page/own_page.h"
 #include "tools/page/page_shape.h"
-#include "tools/quiz_check/category_check.h"
-#include "tools/quiz_check/report.h"
+#include "tools/checks/category_check.h"
+#include "tools/checks/report.h"
 
 namespace quiz::test {
 namespace {

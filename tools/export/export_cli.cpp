@@ -22,7 +22,7 @@
 #include "tools/page/page_shape.h"
 #include "tools/page/quiz_page.h"
 #include "tools/page/web_page.h"
-#include "tools/quiz_check/report.h"
+#include "tools/checks/report.h"
 #include "tools/sheets/category_csv.h"
 #include "tools/sheets/category_workbook.h"
 #include "tools/sheets/sheet_formats.h"

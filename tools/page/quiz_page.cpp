@@ -6,8 +6,8 @@
 #include "quiz/categories.h"
 #include "tools/common/cli_dutch.h"
 #include "tools/page/web_page.h"
-#include "tools/quiz_check/category_check.h"
-#include "tools/quiz_check/report.h"
+#include "tools/checks/category_check.h"
+#include "tools/checks/report.h"
 
 namespace tools {
 

@@ -5,8 +5,8 @@
 #include "platform/system_error.h"
 #include "quiz/io_error.h"
 #include "quiz/text_reader.h"
-#include "tools/quiz_check/checker.h"
-#include "tools/quiz_check/utf8_findings.h"
+#include "tools/checks/checker.h"
+#include "tools/checks/utf8_findings.h"
 
 namespace quiz_check {
 

@@ -5,7 +5,7 @@
 
 #include "quiz/answer_rules.h"
 #include "tools/checks/record_warnings.h"
-#include "tools/quiz_check/checker.h"
+#include "tools/checks/checker.h"
 
 namespace quiz_check {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "tools/quiz_check/category_check.h"
+#include "tools/checks/category_check.h"
 
 // The warnings about one category, gathered into its check.
 namespace quiz_check {

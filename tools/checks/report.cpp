@@ -1,4 +1,4 @@
-#include "tools/quiz_check/report.h"
+#include "tools/checks/report.h"
 
 #include <nlohmann/json.hpp>
 

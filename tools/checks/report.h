@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/quiz_check/category_check.h"
+#include "tools/checks/category_check.h"
 
 namespace quiz_check {
 

@@ -1,4 +1,4 @@
-#include "tools/quiz_check/utf8_findings.h"
+#include "tools/checks/utf8_findings.h"
 
 #include <algorithm>
 

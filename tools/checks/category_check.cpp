@@ -1,4 +1,4 @@
-#include "tools/quiz_check/category_check.h"
+#include "tools/checks/category_check.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +11,7 @@
 #include "quiz/io_error.h"
 #include "quiz/load_category.h"
 #include "quiz/text_reader.h"
-#include "tools/quiz_check/checker.h"
+#include "tools/checks/checker.h"
 
 namespace quiz_check {
 
