@@ -48,9 +48,14 @@ def main():
             page = page.replace(f"@PAGE_{kind.upper()}_HASH@", found.group(1))
     style_text = read(given.style)
     script = "".join(read(glue) for glue in given.glue) + read(given.program)
-    # The script sits inside <script>; it must not end it early.
-    if "</script" in script.lower():
-        sys.exit("the program's script holds </script")
+    # The script sits inside <script> and the style inside <style>: neither
+    # may end its element early. The tools hold the page against the same
+    # rules (tools/page/page_shape.cpp), which the test command checks of
+    # the page made here.
+    if "</script" in script.lower() or "<!--" in script:
+        sys.exit("the program's script holds </script or <!--")
+    if "<" in style_text:
+        sys.exit("the style holds <")
     page = (page.replace("@STYLE_HASH@", digest(style_text))
                 .replace("@SCRIPT_HASH@", digest(script))
                 .replace("@STYLE@", style_text)

@@ -1,20 +1,23 @@
 #include "web/bundled.h"
 
-#include <sys/stat.h>
-
-#include <cstdio>
-
+#include "platform/paths.h"
+#include "platform/system_error.h"
+#include "platform/write.h"
 #include "quiz/page_carrier.h"
 
 namespace web {
 
 void UnpackCategories(std::string_view text, const std::string& folder) {
-  ::mkdir(folder.c_str(), 0755);
+  try {
+    platform::MakeFolder(platform::PathOf(folder));
+  } catch (const platform::ESystemError&) {
+    // There already: the files go into it all the same.
+  }
   for (const quiz::TCarriedFile& file : quiz::CarriedFiles(text)) {
-    const std::string path = folder + "/" + file.name;
-    if (std::FILE* out = std::fopen(path.c_str(), "wb")) {
-      std::fwrite(file.bytes.data(), 1, file.bytes.size(), out);
-      std::fclose(out);
+    try {
+      platform::CreateNewFile(platform::PathOf(folder) / file.name, file.bytes);
+    } catch (const platform::ESystemError&) {
+      // Not there, as a file the page lacks: its category says so.
     }
   }
 }
