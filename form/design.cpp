@@ -30,6 +30,13 @@ TColour ClassicColour(const TColour& colour) {
   }
 }
 
+bool IsReadOutOnChange(quiz::TControl control) {
+  for (quiz::TControl read : kReadOutOnChange) {
+    if (read == control) return true;
+  }
+  return false;
+}
+
 const TControlDesign& Design(quiz::TControl control) {
   for (const TControlDesign& design : kControls) {
     if (design.control == control) return design;

@@ -180,4 +180,21 @@ constexpr int BoxWrapWidth(int screenWidth) { return screenWidth / 2; }
 // The design of one control.
 const TControlDesign& Design(quiz::TControl control);
 
+// For a screen reader, in every front end: the order it reads the form in
+// (the instruction, the panels from left to right, the question and its
+// options, the prompt and its entry box, then the buttons), and the labels
+// it reads out when their text changes (the question and its options). The
+// entry box is named after its prompt.
+inline constexpr std::array<quiz::TControl, kControlCount> kReadingOrder{
+    quiz::TControl::Label6, quiz::TControl::Panel3,  quiz::TControl::Panel2,
+    quiz::TControl::Panel1, quiz::TControl::Label1,  quiz::TControl::Label2,
+    quiz::TControl::Label4, quiz::TControl::Label5,  quiz::TControl::Label3,
+    quiz::TControl::Edit1,  quiz::TControl::Button1, quiz::TControl::Button3,
+    quiz::TControl::Button2};
+inline constexpr std::array<quiz::TControl, 4> kReadOutOnChange{
+    quiz::TControl::Label1, quiz::TControl::Label2, quiz::TControl::Label4, quiz::TControl::Label5};
+inline constexpr quiz::TControl kEntry = quiz::TControl::Edit1;
+inline constexpr quiz::TControl kEntryPrompt = quiz::TControl::Label3;
+bool IsReadOutOnChange(quiz::TControl control);
+
 }  // namespace form

@@ -1,5 +1,6 @@
 #include "ui/unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QVBoxLayout>
@@ -89,8 +90,8 @@ TForm1::TForm1(QString title, TFailureReport report, std::string folder)
     }
   }
   // The entry box is named after its prompt, for a screen reader.
-  ControlAs<QLineEdit>(TControl::Edit1)
-      ->setAccessibleName(ControlAs<TLabel>(TControl::Label3)->text());
+  ControlAs<QLineEdit>(form::kEntry)
+      ->setAccessibleName(ControlAs<TLabel>(form::kEntryPrompt)->text());
 
   // A click reaches the quiz flow's handler that the design gives it.
   for (const form::TControlDesign& design : form::kControls) {
@@ -130,6 +131,11 @@ void TForm1::SetVisible(TControl control, bool visible) {
 void TForm1::SetCaption(TControl label, const std::string& text) {
   if (auto* target = qobject_cast<TLabel*>(Control(label))) {
     target->SetCaption(FromWindows1252(form::ShownText(text)));
+    // Read out by a screen reader, as the form says.
+    if (form::IsReadOutOnChange(label)) {
+      QAccessibleEvent changed(target, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&changed);
+    }
     UpdateScrollRange();
   }
 }

@@ -14,14 +14,6 @@ namespace {
 using emscripten::val;
 using quiz::TControl;
 
-// Reading order for a screen reader: the instruction, the panels from left
-// to right, the question and its options, the prompt and its entry box,
-// then the buttons. Each control's place on the form comes from the design.
-constexpr TControl kReadingOrder[] = {
-    TControl::Label6,  TControl::Panel3,  TControl::Panel2, TControl::Panel1, TControl::Label1,
-    TControl::Label2,  TControl::Label4,  TControl::Label5, TControl::Label3, TControl::Edit1,
-    TControl::Button1, TControl::Button3, TControl::Button2};
-
 val Document() { return val::global("document"); }
 
 void Style(val& element, const char* property, const std::string& value) {
@@ -79,7 +71,7 @@ val MakeControl(const form::TControlDesign& design) {
       element.set("value", val(FromWindows1252(design.text)));
       // Named after its prompt; no help from the browser with the answer.
       element.call<void>("setAttribute", val("aria-labelledby"),
-                         val(std::string(quiz::ControlName(TControl::Label3))));
+                         val(std::string(quiz::ControlName(form::kEntryPrompt))));
       for (const char* off : {"autocomplete", "autocorrect", "autocapitalize", "spellcheck"}) {
         element.call<void>("setAttribute", val(off),
                            val(std::string(off) == "spellcheck" ? "false" : "off"));
@@ -111,9 +103,12 @@ TForm1::TForm1(val root, std::string title, std::string folder)
   for (const form::TControlDesign& design : form::kControls) {
     elements_[static_cast<std::size_t>(design.control)] = MakeControl(design);
   }
-  for (TControl control : kReadingOrder) root_.call<void>("append", Element(control));
-  // The question is read out when it changes.
-  Element(TControl::Label1).call<void>("setAttribute", val("aria-live"), val("polite"));
+  // In the form's reading order, and each control the form reads out when
+  // it changes a live region.
+  for (TControl control : form::kReadingOrder) root_.call<void>("append", Element(control));
+  for (TControl read : form::kReadOutOnChange) {
+    Element(read).call<void>("setAttribute", val("aria-live"), val("polite"));
+  }
 }
 
 val& TForm1::Element(TControl control) { return elements_.at(static_cast<std::size_t>(control)); }
@@ -145,9 +140,9 @@ void TForm1::SetVisible(TControl control, bool visible) {
   }
   const bool appears = visible && element["hidden"].as<bool>();
   element.set("hidden", val(!visible));
-  // The question is set before its label appears: read out what it shows
-  // now, as it is for every later question.
-  if (appears && control == TControl::Label1) val::global("kennisquizReadOut")(element);
+  // The question and its options are set before their labels appear: read
+  // out what they show now, as for every later question.
+  if (appears && form::IsReadOutOnChange(control)) val::global("kennisquizReadOut")(element);
 }
 
 void TForm1::SetCaption(TControl label, const std::string& text) {

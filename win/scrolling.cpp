@@ -27,4 +27,15 @@ int Scroll(HWND hwnd, int bar, int request, int lineStep) {
   return info.nPos;
 }
 
+void SetScrollRange(HWND hwnd, int bar, LONG extent, LONG page) {
+  SCROLLINFO info{sizeof info,
+                  SIF_RANGE | SIF_PAGE,
+                  0,
+                  std::max<int>(extent - 1, 0),
+                  static_cast<UINT>(page),
+                  0,
+                  0};
+  ::SetScrollInfo(hwnd, bar, &info, TRUE);
+}
+
 }  // namespace win

@@ -10,6 +10,7 @@
 #include "win/accessible.h"
 #include "win/controls.h"
 #include "win/dpi.h"
+#include "win/form_controls.h"
 #include "win/handles.h"
 #include "win/look.h"
 #include "win/message_box.h"
@@ -27,67 +28,7 @@ constexpr int kLineStep = 16;
 
 std::size_t Index(TControl control) { return static_cast<std::size_t>(control); }
 
-// The question and its three options: read out when they change.
-constexpr TControl kReadOut[] = {TControl::Label1, TControl::Label2, TControl::Label4,
-                                 TControl::Label5};
-
-// A scroll bar over `extent` pixels of which `page` are in view; it shows
-// only when they are not all in view.
-void SetRange(HWND hwnd, int bar, LONG extent, LONG page) {
-  SCROLLINFO info{sizeof info,
-                  SIF_RANGE | SIF_PAGE,
-                  0,
-                  std::max<int>(extent - 1, 0),
-                  static_cast<UINT>(page),
-                  0,
-                  0};
-  ::SetScrollInfo(hwnd, bar, &info, TRUE);
-}
-
 bool HasVisibleStyle(HWND hwnd) { return (::GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0; }
-
-// A control's place and size at `dpi`.
-RECT PlaceOf(const form::TControlDesign& design, int dpi) {
-  return {Scaled(design.left, dpi), Scaled(design.top, dpi),
-          Scaled(design.left + design.width, dpi), Scaled(design.top + design.height, dpi)};
-}
-
-HWND MakeControl(HWND parent, const form::TControlDesign& design, HFONT font, int dpi) {
-  const RECT place = PlaceOf(design, dpi);
-  const int left = place.left, top = place.top;
-  const int width = place.right - place.left, height = place.bottom - place.top;
-  HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  const std::wstring text = FromWindows1252(design.text);
-  auto* id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(TForm1::ControlId(design.control)));
-  const form::TColour colour = design.colour;
-  TControlLook look{colour, font};
-  HWND hwnd = nullptr;
-  switch (design.kind) {
-    case form::TKind::Label:
-      hwnd = ::CreateWindowExW(0, kLabelClass, text.c_str(), WS_CHILD | WS_VISIBLE, left, top,
-                               width, height, parent, id, instance, &look);
-      break;
-    case form::TKind::Panel:
-      hwnd = ::CreateWindowExW(0, kPanelClass, text.c_str(), WS_CHILD | WS_VISIBLE, left, top,
-                               width, height, parent, id, instance, &look);
-      break;
-    case form::TKind::Button:
-      // None is a default button: Enter clicks the focused one only.
-      hwnd = ::CreateWindowExW(0, L"BUTTON", text.c_str(),
-                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, left, top, width,
-                               height, parent, id, instance, nullptr);
-      break;
-    case form::TKind::Edit:
-      hwnd = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", text.c_str(),
-                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, left,
-                               top, width, height, parent, id, instance, nullptr);
-      if (hwnd != nullptr) ::SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0);  // no limit
-      break;
-  }
-  if (hwnd == nullptr) throw EWindowsError("CreateWindowExW", ::GetLastError());
-  ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return hwnd;
-}
 
 }  // namespace
 
@@ -125,8 +66,8 @@ TForm1::TForm1(HWND owner, std::wstring title, std::string folder)
   try {
     for (const form::TControlDesign& design : form::kControls) {
       fonts_[Index(design.control)] = CreateDesignFont(design.font, dpi_);
-      controls_[Index(design.control)] =
-          MakeControl(hwnd_, design, fonts_[Index(design.control)].Get(), dpi_);
+      controls_[Index(design.control)] = MakeControl(
+          hwnd_, design, fonts_[Index(design.control)].Get(), dpi_, ControlId(design.control));
     }
   } catch (...) {
     // No destructor runs for a half-made form: the window must not keep
@@ -136,10 +77,9 @@ TForm1::TForm1(HWND owner, std::wstring title, std::string folder)
     hwnd_ = nullptr;
     throw;
   }
-  // For screen readers: the entry box is named after its prompt, and the
-  // question and its options are read out when they change.
-  NameAfterPrompt(Control(TControl::Edit1), Control(TControl::Label3));
-  for (TControl read : kReadOut) MarkLiveRegion(Control(read));
+  // For screen readers, as the form says.
+  NameAfterPrompt(Control(form::kEntry), Control(form::kEntryPrompt));
+  for (TControl read : form::kReadOutOnChange) MarkLiveRegion(Control(read));
   form::Created(quiz_, ErrorBox());
   UpdateScrollRange();
 }
@@ -170,8 +110,7 @@ void TForm1::SetVisible(TControl control, bool visible) {
 void TForm1::SetCaption(TControl label, const std::string& text) {
   if (form::Design(label).kind != form::TKind::Label) return;
   ::SetWindowTextW(Control(label), FromWindows1252(form::ShownText(text)).c_str());
-  AnnounceTextChange(Control(label), std::find(std::begin(kReadOut), std::end(kReadOut), label) !=
-                                         std::end(kReadOut));
+  AnnounceTextChange(Control(label), form::IsReadOutOnChange(label));
   UpdateScrollRange();
 }
 
@@ -278,8 +217,8 @@ void TForm1::UpdateScrollRange() {
   for (int round = 0; round < 3; ++round) {
     RECT client{};
     ::GetClientRect(hwnd_, &client);
-    SetRange(hwnd_, SB_HORZ, range.cx, client.right);
-    SetRange(hwnd_, SB_VERT, range.cy, client.bottom);
+    SetScrollRange(hwnd_, SB_HORZ, range.cx, client.right);
+    SetScrollRange(hwnd_, SB_VERT, range.cy, client.bottom);
     RECT after{};
     ::GetClientRect(hwnd_, &after);
     if (after.right == client.right && after.bottom == client.bottom) break;

@@ -582,6 +582,11 @@ class PageFlows(PageDriver):
             .filter(c => !c.hidden).map(c => c.id);"""),
                          ["Label1", "Label2", "Label4", "Label5", "Label3", "Edit1", "Button1",
                           "Button3", "Button2"])
+        # The question and its options are read out when they change, as on
+        # the desktop.
+        self.assertEqual(self.js("""return [...document.querySelectorAll('[aria-live]')]
+            .map(e => e.id + ' ' + e.getAttribute('aria-live'));"""),
+                         ["Label1 polite", "Label2 polite", "Label4 polite", "Label5 polite"])
         self.answer("b")
         self.box()
         self.assertEqual(self.js("""const box = document.querySelector('dialog.box[open]');
