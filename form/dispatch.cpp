@@ -1,6 +1,7 @@
 #include "form/dispatch.h"
 
 #include "form/design.h"
+#include "form/error_text.h"
 
 namespace form {
 
@@ -18,6 +19,16 @@ void Clicked(quiz::TQuiz& quiz, quiz::TControl control, const TReport& report) {
 
 void Created(quiz::TQuiz& quiz, const TReport& report) {
   Run(quiz, &quiz::TQuiz::FormCreate, report);
+}
+
+int Started(const std::function<int()>& run,
+            const std::function<void(std::string_view caption, const std::string& text)>& show) {
+  try {
+    return run();
+  } catch (const std::exception& failure) {
+    show(kStartFailureCaption, ErrorText(failure.what()));
+    return 1;
+  }
 }
 
 }  // namespace form

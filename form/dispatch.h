@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "quiz/quiz_flow.h"
 #include "quiz/window_ops.h"
@@ -22,5 +24,13 @@ void Clicked(quiz::TQuiz& quiz, quiz::TControl control, const TReport& report);
 
 // The window has been made: its creation handler.
 void Created(quiz::TQuiz& quiz, const TReport& report);
+
+// The program's start, under the one policy for a failure before the
+// message loop runs, where nothing of the window can be trusted: the
+// failure is shown in a box of its own (`show`, given the caption
+// kStartFailureCaption and the error box's text), and the program ends
+// with exit code 1. Otherwise what `run` returns.
+int Started(const std::function<int()>& run,
+            const std::function<void(std::string_view caption, const std::string& text)>& show);
 
 }  // namespace form

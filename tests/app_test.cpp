@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "app/application_title.h"
+#include "ui/application_title.h"
 #include "ui/windows1252.h"
 
 class AppTest : public QObject {
@@ -32,7 +32,7 @@ class AppTest : public QObject {
   void titleComesFromTheExecutableName() {
     QFETCH(QString, path);
     QFETCH(QString, title);
-    QCOMPARE(app::ApplicationTitle(path), title);
+    QCOMPARE(ui::ApplicationTitle(path), title);
   }
 
   void everyByteDecodesToOneCharacterAndBack() {

@@ -9,10 +9,10 @@
 #include <QWindow>
 #include <memory>
 
-#include "app/error_report.h"
 #include "box_watcher.h"
 #include "category_dir.h"
 #include "form_controls.h"
+#include "ui/error_report.h"
 #include "ui/unit1.h"
 
 namespace quiz::test {
@@ -30,7 +30,7 @@ class DesktopTest : public QObject {
     form_ = std::make_unique<ui::TForm1>(
         QStringLiteral("Kennis"),
         [this](const std::exception& failure) {
-          app::ReportFailure(form_.get(), QStringLiteral("Kennis"), failure);
+          ui::ReportFailure(form_.get(), QStringLiteral("Kennis"), failure);
         },
         dir_->Folder());
     form_->show();

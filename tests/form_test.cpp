@@ -126,6 +126,7 @@ TEST(ShownLabelText, AnAmpersandUnderlinesTheNextCharacterAndTwoShowOne) {
       {"", "", {}},           {"Ja & nee", "Ja  nee", {3}},
       {"R&&D", "R&D", {}},    {"&Stop en &ga", "Stop en ga", {0, 8}},
       {"eind&", "eind&", {}}, {"&&&x", "&x", {1}},
+      {"a&\tb", "a\tb", {}},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.text);
@@ -136,6 +137,28 @@ TEST(ShownLabelText, AnAmpersandUnderlinesTheNextCharacterAndTwoShowOne) {
 }
 
 }  // namespace
+// What a toolkit that draws "&" itself is given: the form's parse, in its
+// plainest writing, so that Windows and Qt draw the form's rule and no
+// other (a trailing "&", one before a tab).
+TEST(ForToolkit, WritesTheFormsParseForAToolkit) {
+  const struct {
+    std::u16string_view text;
+    std::u16string_view drawn;
+  } cases[] = {
+      {u"", u""},
+      {u"Ja & nee", u"Ja & nee"},
+      {u"R&&D", u"R&&D"},
+      {u"&Stop", u"&Stop"},
+      {u"eind&", u"eind&&"},
+      {u"a&\tb", u"a\tb"},
+      {u"&&&x", u"&&&x"},
+      {u"&&", u"&&"},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(form::ForToolkit(test.text), test.drawn);
+  }
+}
+
 TEST(WithoutMnemonics, IsTheShownTextInAnyCharacterType) {
   EXPECT_EQ(form::WithoutMnemonics<wchar_t>(L"&Stop && ga&"), L"Stop & ga&");
   EXPECT_EQ(form::WithoutMnemonics<char>("Ander quiz kiezen"), "Ander quiz kiezen");

@@ -12,10 +12,10 @@
 #include <random>
 #include <string>
 
-#include "app/error_report.h"
 #include "box_watcher.h"
 #include "category_dir.h"
 #include "form_controls.h"
+#include "ui/error_report.h"
 #include "ui/message_box.h"
 #include "ui/unit1.h"
 
@@ -44,7 +44,7 @@ class WindowTest : public QObject {
     form_ = std::make_unique<ui::TForm1>(
         QStringLiteral("Kennis"),
         [this](const std::exception& failure) {
-          app::ReportFailure(form_.get(), QStringLiteral("Kennis"), failure);
+          ui::ReportFailure(form_.get(), QStringLiteral("Kennis"), failure);
         },
         dir_->Folder());
     form_->show();

@@ -20,6 +20,7 @@
 
 #include "form/box_wrap.h"
 #include "form/design.h"
+#include "ui/tlabel.h"
 
 namespace ui {
 
@@ -29,7 +30,7 @@ constexpr int kCaptionButtonsWidth = 120;
 constexpr int kLineFlags = Qt::TextSingleLine | Qt::TextShowMnemonic | Qt::TextExpandTabs;
 
 int LineWidth(const QFontMetrics& metrics, const QString& line) {
-  return metrics.size(kLineFlags, line).width();
+  return metrics.size(kLineFlags, DrawnText(line)).width();
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ class TMessageText : public QLabel {
         std::min(lines_.size() - 1, static_cast<qsizetype>(event->rect().bottom() / spacing));
     for (qsizetype i = first; i <= last; ++i) {
       painter.drawText(QRect(0, static_cast<int>(i) * spacing, width(), spacing), kLineFlags,
-                       lines_[i]);
+                       DrawnText(lines_[i]));
     }
   }
 

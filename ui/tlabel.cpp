@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "form/design.h"
+#include "form/mnemonics.h"
 #include "ui/windows1252.h"
 
 namespace ui {
@@ -14,6 +15,13 @@ constexpr int kTextFlags =
     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs | Qt::TextShowMnemonic;
 
 }  // namespace
+
+QString DrawnText(const QString& text) {
+  const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                 static_cast<std::size_t>(text.size()));
+  const std::u16string drawn = form::ForToolkit(view);
+  return QString::fromUtf16(drawn.data(), static_cast<qsizetype>(drawn.size()));
+}
 
 TLabel::TLabel(QWidget* parent, const QColor& colour, const QFont& font, const QString& text)
     : QLabel(parent) {
@@ -32,7 +40,8 @@ void TLabel::SetCaption(const QString& text) {
 }
 
 QSize TLabel::TextSize() const {
-  const QString measured = text().isEmpty() ? FromWindows1252(form::MeasuredText({})) : text();
+  const QString measured =
+      text().isEmpty() ? FromWindows1252(form::MeasuredText({})) : DrawnText(text());
   const QFontMetrics metrics(font());
   return {metrics.size(kTextFlags, measured).width(), metrics.height()};
 }
@@ -41,7 +50,7 @@ void TLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
   painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(rect(), kTextFlags, text());
+  painter.drawText(rect(), kTextFlags, DrawnText(text()));
 }
 
 }  // namespace ui

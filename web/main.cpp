@@ -8,10 +8,12 @@
 #include <string>
 
 #include "form/application_title.h"
+#include "form/dispatch.h"
 #include "quiz/categories.h"
 #include "quiz/page_carrier.h"
 #include "quiz/utf8.h"
 #include "web/bundled.h"
+#include "web/message_box.h"
 #include "web/unit1.h"
 
 namespace {
@@ -128,7 +130,18 @@ int main() {
     ShowWhenMade(quiz::MadeAt(quiz::CarriedProvenance(carried)));
   }
   document.set("title", val(PageTitle()));
-  StartForm();
+  form::Started(
+      [] {
+        StartForm();
+        return 0;
+      },
+      [](std::string_view caption, const std::string& text) {
+        // Nothing of the form can be trusted: a box of its own, then the
+        // page's closed screen.
+        web::ShowMessageDialog(std::string(caption), text, web::TBoxKind::Error);
+        val::global("document").call<val>("getElementById", val("kennisquiz")).set("hidden", true);
+        val::global("document").call<val>("getElementById", val("afgesloten")).set("hidden", false);
+      });
   val::global("performance").call<void>("mark", val("kennisquiz-klaar"));
   return 0;
 }

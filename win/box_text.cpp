@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "form/box_wrap.h"
+#include "form/mnemonics.h"
 
 namespace win {
 
@@ -27,16 +28,19 @@ std::size_t GuessFit(HDC dc, std::wstring_view rest, int maxWidth) {
 
 }  // namespace
 
+// A line is drawn as the form parsed its "&" (form::ForToolkit).
 int BoxLineWidth(HDC dc, std::wstring_view line) {
   if (line.empty()) return 0;
+  const std::wstring drawn = form::ForToolkit(line);
   RECT rect{0, 0, 0, 0};
-  ::DrawTextW(dc, line.data(), static_cast<int>(line.size()), &rect, kLineFormat | DT_CALCRECT);
+  ::DrawTextW(dc, drawn.data(), static_cast<int>(drawn.size()), &rect, kLineFormat | DT_CALCRECT);
   return rect.right - rect.left;
 }
 
 void DrawBoxLine(HDC dc, std::wstring_view line, int top, int width, int lineHeight) {
+  const std::wstring drawn = form::ForToolkit(line);
   RECT rect{0, top, width, top + lineHeight};
-  ::DrawTextW(dc, line.data(), static_cast<int>(line.size()), &rect, kLineFormat);
+  ::DrawTextW(dc, drawn.data(), static_cast<int>(drawn.size()), &rect, kLineFormat);
 }
 
 TBoxText LayOutBoxText(HDC dc, std::wstring_view text, int maxWidth) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "form/design.h"
+#include "form/mnemonics.h"
 #include "win/accessible.h"
 #include "win/dpi.h"
 #include "win/handles.h"
@@ -57,7 +58,8 @@ void ShowVisiblePart(HWND label) {
 void SizeLabelToText(HWND label) {
   TControlState& state = *State(label);
   const std::wstring shown = WindowText(label);
-  const std::wstring text = shown.empty() ? FromWindows1252(form::MeasuredText({})) : shown;
+  const std::wstring text = shown.empty() ? FromWindows1252(form::MeasuredText({}))
+                                          : form::ForToolkit(std::wstring_view(shown));
   {
     const TWindowDc dc(label);
     const TSelected font(dc.Get(), state.look.font);
@@ -73,7 +75,7 @@ void PaintLabel(HWND hwnd, HDC dc, const TControlState& state) {
   const TSelected font(dc, state.look.font);
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, ToColorRef(form::colours::kWindowText));
-  const std::wstring text = WindowText(hwnd);
+  const std::wstring text = form::ForToolkit(std::wstring_view(WindowText(hwnd)));
   RECT window{};
   ::GetWindowRect(hwnd, &window);
   ::MapWindowPoints(nullptr, ::GetParent(hwnd), reinterpret_cast<POINT*>(&window), 2);
@@ -98,7 +100,7 @@ void PaintPanel(HWND hwnd, HDC dc, const TControlState& state) {
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, ToColorRef(form::colours::kWindowText));
   ::IntersectClipRect(dc, frame.left, frame.top, frame.right, frame.bottom);
-  const std::wstring text = WindowText(hwnd);
+  const std::wstring text = form::ForToolkit(std::wstring_view(WindowText(hwnd)));
   ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &frame,
               DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }

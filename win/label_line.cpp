@@ -31,8 +31,9 @@ TLabelLine LayOutLabelLine(HDC dc, std::wstring_view text) {
     }
     const std::size_t start = i;
     while (i < text.size() && text[i] != L'\t' && i - start < kPieceLength) {
-      // "&x" stays whole; a "&" before a tab underlines nothing.
-      const bool pair = text[i] == L'&' && i + 1 < text.size() && text[i + 1] != L'\t';
+      // "&x" stays whole (the text is the form's, form::ForToolkit: a "&"
+      // is never before a tab).
+      const bool pair = text[i] == L'&' && i + 1 < text.size();
       i += pair ? 2u : 1u;
     }
     const int width = PieceWidth(dc, text.substr(start, i - start));

@@ -13,8 +13,9 @@ namespace win {
 // DrawTextW measures about 1,024 characters of a line, and GDI far from the
 // origin is not exact), and a paint then draws only the pieces in view.
 // Tabs expand to stops every eight average characters from the line's
-// start, as DT_EXPANDTABS puts them; "&" underlines the next character and
-// "&&" shows one "&", never split between pieces.
+// start, as DT_EXPANDTABS puts them. The text is what the form parsed
+// (form::ForToolkit): "&" underlines the next character and "&&" shows one
+// "&", never split between pieces.
 struct TLabelLine {
   struct TPiece {
     std::size_t start = 0;  // in the text

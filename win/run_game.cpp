@@ -5,9 +5,10 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-#include <exception>
+#include <string>
+#include <string_view>
 
-#include "form/error_text.h"
+#include "form/dispatch.h"
 #include "win/application.h"
 #include "win/text.h"
 #include "win/unit1.h"
@@ -37,20 +38,18 @@ int RunGame(void (*started)()) {
   // COM carries the controls' objects to screen readers; without it the
   // game plays the same, only unread.
   const TComApartment com;
-  try {
-    const std::wstring title = ModuleTitle();
-    TApplication application(title);
-    TForm1 Form1(application.Handle(), title);
-    if (started != nullptr) started();
-    return application.Run(Form1, StartupShowCommand());
-  } catch (const std::exception& failure) {
-    // Nothing of the window can be trusted here, so the box stands alone.
-    const std::wstring text = FromWindows1252(form::ErrorText(failure.what()));
-    const std::wstring caption(form::kStartFailureCaption.begin(),
-                               form::kStartFailureCaption.end());
-    ::MessageBoxW(nullptr, text.c_str(), caption.c_str(), MB_OK | MB_ICONSTOP);
-    return 1;
-  }
+  return form::Started(
+      [started] {
+        const std::wstring title = ModuleTitle();
+        TApplication application(title);
+        TForm1 Form1(application.Handle(), title);
+        if (started != nullptr) started();
+        return application.Run(Form1, StartupShowCommand());
+      },
+      [](std::string_view caption, const std::string& text) {
+        ::MessageBoxW(nullptr, FromWindows1252(text).c_str(),
+                      std::wstring(caption.begin(), caption.end()).c_str(), MB_OK | MB_ICONSTOP);
+      });
 }
 
 }  // namespace win

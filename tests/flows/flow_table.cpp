@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "form/design.h"
+#include "quiz/categories.h"
+#include "tools/common/text.h"
 
 namespace quiz::test {
 
@@ -29,10 +31,11 @@ std::vector<std::string> Words(const std::string& text) {
 
 }  // namespace
 
-std::vector<TFlow> ReadFlows(const std::string& path) {
+TFlowTable ReadFlowTable(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("cannot read " + path);
-  std::vector<TFlow> flows;
+  TFlowTable table;
+  std::vector<TFlow>& flows = table.flows;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -45,6 +48,21 @@ std::vector<TFlow> ReadFlows(const std::string& path) {
     const std::string rest = space < line.size() ? line.substr(space + 1) : std::string();
     if (step.verb == "flow") {
       flows.push_back({rest, {}});
+      continue;
+    }
+    if (step.verb == "question" && flows.empty()) {
+      std::vector<std::string> fields;
+      for (std::size_t from = 0;;) {
+        const std::size_t bar = rest.find('|', from);
+        fields.push_back(rest.substr(from, bar == std::string::npos ? bar : bar - from));
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+      }
+      if (fields.size() != 6) {
+        throw std::runtime_error("flows.txt:" + std::to_string(number) +
+                                 ": a question has six fields");
+      }
+      table.folder.push_back({fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
       continue;
     }
     if (flows.empty()) throw std::runtime_error("flows.txt: a step before the first flow");
@@ -64,10 +82,15 @@ std::vector<TFlow> ReadFlows(const std::string& path) {
     }
     flows.back().steps.push_back(step);
   }
-  return flows;
+  return table;
 }
 
-std::vector<TFlow> TheFlows() { return ReadFlows(QUIZ_FLOWS); }
+const TFlowTable& TheFlowTable() {
+  static const TFlowTable table = ReadFlowTable(QUIZ_FLOWS);
+  return table;
+}
+
+std::vector<TFlow> TheFlows() { return TheFlowTable().flows; }
 
 std::string TestName(const TFlow& flow) {
   std::string name;
@@ -126,15 +149,24 @@ void RunFlow(const TFlow& flow, TFlowDriver& driver) {
 }
 
 void WriteFlowFolder(const TCategoryDir& dir) {
-  const std::string vragen = "Wat is een cel?\r\nWaar zit DNA?\r\nWat doet een enzym?\r\n";
-  const std::string antwoorden = AnswersLine(" Een atoom", "De kleinste eenheid", "Een orgaan") +
-                                 "\r\n" + AnswersLine("In de kern", "In het bloed", "In de huid") +
-                                 "\r\n" + AnswersLine("Niets", "Het remt", "Het versnelt") + "\r\n";
-  const std::string sleutel = "b\r\na\r\nc\r\n";
-  dir.WriteBiologie(vragen, antwoorden, sleutel);
-  dir.Write("vragenpsy.txt", vragen);
-  dir.Write("antwoordenpsy.txt", antwoorden);
-  dir.Write("antwoordsleutelpsy.txt", sleutel);
+  for (const quiz::TCategory& category : quiz::kCategories) {
+    std::string vragen, antwoorden, sleutel;
+    bool any = false;
+    for (const TFlowRecord& record : TheFlowTable().folder) {
+      if (record.category != category.caption) continue;
+      any = true;
+      const auto bytes = [](const std::string& utf8) {
+        return tools::Utf8ToWindows1252Lossy(utf8);
+      };
+      vragen += bytes(record.question) + "\r\n";
+      antwoorden += AnswersLine(bytes(record.a), bytes(record.b), bytes(record.c)) + "\r\n";
+      sleutel += bytes(record.key) + "\r\n";
+    }
+    if (!any) continue;
+    dir.Write(category.vragen, vragen);
+    dir.Write(category.antwoorden, antwoorden);
+    dir.Write(category.antwoordsleutel, sleutel);
+  }
 }
 
 }  // namespace quiz::test

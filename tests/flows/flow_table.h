@@ -23,14 +23,26 @@ struct TFlow {
   std::vector<TFlowStep> steps;
 };
 
+// One record of the folder every flow starts on, in UTF-8.
+struct TFlowRecord {
+  std::string category;
+  std::string question, a, b, c, key;
+};
+
+struct TFlowTable {
+  std::vector<TFlowRecord> folder;
+  std::vector<TFlow> flows;
+};
+
 // A flow by its name, in GoogleTest's messages.
 inline void PrintTo(const TFlow& flow, std::ostream* out) { *out << flow.name; }
 
-// The flows of the table at `path`; throws std::runtime_error naming the
-// line that is not a step.
-std::vector<TFlow> ReadFlows(const std::string& path);
+// The table at `path`; throws std::runtime_error naming the line that is
+// not a step or a record.
+TFlowTable ReadFlowTable(const std::string& path);
 
-// The table every front end runs.
+// The table every front end runs, and its flows.
+const TFlowTable& TheFlowTable();
 std::vector<TFlow> TheFlows();
 
 // A flow's name as a test's name: letters and digits.
@@ -62,7 +74,7 @@ class TFlowDriver {
 // Runs `flow` through `driver`, each step checked with GoogleTest.
 void RunFlow(const TFlow& flow, TFlowDriver& driver);
 
-// Writes the folder every flow starts on.
+// Writes the folder every flow starts on, as the table gives it.
 void WriteFlowFolder(const TCategoryDir& dir);
 
 }  // namespace quiz::test

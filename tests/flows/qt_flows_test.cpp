@@ -9,9 +9,10 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/error_report.h"
 #include "box_watcher.h"
 #include "flow_table.h"
+#include "form/mnemonics.h"
+#include "ui/error_report.h"
 #include "ui/unit1.h"
 
 namespace quiz::test {
@@ -23,7 +24,7 @@ class TQtDriver : public TFlowDriver {
     form_ = std::make_unique<ui::TForm1>(
         QStringLiteral("Kennis"),
         [this](const std::exception& failure) {
-          app::ReportFailure(form_.get(), QStringLiteral("Kennis"), failure);
+          ui::ReportFailure(form_.get(), QStringLiteral("Kennis"), failure);
         },
         folder);
     form_->show();
@@ -55,7 +56,8 @@ class TQtDriver : public TFlowDriver {
     QWidget* widget = form_->Control(control);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text().toStdString();
-    return qobject_cast<QLabel*>(widget)->text().toStdString();
+    // A label's text as it shows, "&" as the form says.
+    return Shown(qobject_cast<QLabel*>(widget)->text());
   }
   bool Shown(TControl control) override { return form_->Control(control)->isVisible(); }
   bool Focused(TControl control) override {
@@ -66,13 +68,21 @@ class TQtDriver : public TFlowDriver {
   std::vector<TBox> Boxes() override {
     std::vector<TBox> boxes;
     for (const TBoxWatcher::Box& box : watcher_.boxes) {
-      boxes.push_back({box.text.toStdString(), box.stopIcon});
+      // What it says, the lines it wraps into joined again.
+      boxes.push_back(
+          {Shown(QString(box.text).replace(QLatin1Char('\n'), QLatin1Char(' '))), box.stopIcon});
     }
     return boxes;
   }
   bool Ended() override { return ended_; }
 
  private:
+  static std::string Shown(const QString& text) {
+    const std::u16string raw = text.toStdU16String();
+    return QString::fromStdU16String(form::WithoutMnemonics(std::u16string_view(raw)))
+        .toStdString();
+  }
+
   TBoxWatcher watcher_;
   std::unique_ptr<ui::TForm1> form_;
   bool ended_ = false;

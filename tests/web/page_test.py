@@ -14,6 +14,7 @@ is tested.
 ENGINE is chromium, firefox or webkit (default: all three; WebKit needs an
 X display).
 """
+import json
 import os
 import pathlib
 import shutil
@@ -91,22 +92,14 @@ ANSWER_BY_SCRIPT = """
     }
     return label();"""
 
-FLOWS = pathlib.Path(__file__).resolve().parent.parent / "flows" / "flows.txt"
-
-
-def read_flows(path=FLOWS):
-    """The table of flows every front end runs: [(name, [(line, verb, rest)])]."""
-    flows = []
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-        stripped = line.strip(" ")
-        if not stripped or stripped.startswith("#"):
-            continue
-        verb, _, rest = stripped.partition(" ")
-        if verb == "flow":
-            flows.append((rest, []))
-        else:
-            flows[-1][1].append((number, verb, rest))
-    return flows
+def flow_table():
+    """The table of flows every front end runs (tests/flows/flows.txt), as
+    its one parser reads it: flow_table_json, named by QUIZ_FLOW_TABLE or
+    beside the build's quiz-export."""
+    program = os.environ.get("QUIZ_FLOW_TABLE") or str(
+        pathlib.Path(QUIZ_EXPORT).resolve().parents[2] / "tests" / "flow_table_json")
+    return json.loads(subprocess.run([program], capture_output=True, text=True,
+                                     check=True).stdout)
 
 
 class PageDriver:
@@ -251,14 +244,15 @@ class PageDriver:
     # The table of flows, as every front end runs it.
     def flow_page(self):
         folder = self.folder("flows")
-        questions = ["Wat is een cel?", "Waar zit DNA?", "Wat doet een enzym?"]
-        options = [(" Een atoom", "De kleinste eenheid", "Een orgaan"),
-                   ("In de kern", "In het bloed", "In de huid"),
-                   ("Niets", "Het remt", "Het versnelt")]
-        for caption in ("Biologie", "Psychopathologie"):
-            write_category(folder, caption, questions, options, ["b", "a", "c"])
-        for file in FILES["Programmeren"]:
-            (folder / file).unlink()
+        records = flow_table()["folder"]
+        for caption, files in FILES.items():
+            mine = [r for r in records if r["category"] == caption]
+            if mine:
+                write_category(folder, caption, [r["question"] for r in mine],
+                               [(r["a"], r["b"], r["c"]) for r in mine], [r["key"] for r in mine])
+            else:
+                for file in files:
+                    (folder / file).unlink()
         return self.make_page(folder, "flows.html", "--onvolledig")
 
     def settled(self, read, expected, timeout=5):
@@ -271,32 +265,33 @@ class PageDriver:
 
     def run_flow(self, steps):
         self.open(self.flow_page())
-        for line, verb, rest in steps:
-            with self.subTest(line=f"flows.txt:{line}: {verb} {rest}"):
+        for step in steps:
+            verb, controls, text = step["verb"], step["controls"], step["text"]
+            with self.subTest(line=f"flows.txt:{step['line']}: {verb} {' '.join(controls)} {text}"):
                 if verb == "click":
-                    self.click(rest)
+                    self.click(controls[0])
                 elif verb == "answer":
-                    self.answer(rest)
+                    self.answer(text)
                 elif verb == "text":
-                    control, _, text = rest.partition(" ")
+                    control = controls[0]
                     read = ((lambda: self.js("return document.getElementById('Edit1').value;"))
                             if control == "Edit1" else (lambda: self.text(control)))
                     self.assertEqual(self.settled(read, text), text)
                 elif verb in ("shown", "hidden"):
-                    for control in rest.split():
+                    for control in controls:
                         self.assertEqual(self.settled(lambda: self.shown(control), verb == "shown"),
                                          verb == "shown", control)
                 elif verb == "focus":
-                    self.assertEqual(self.settled(self.focused, rest), rest)
+                    self.assertEqual(self.settled(self.focused, controls[0]), controls[0])
                 elif verb in ("box", "error"):
                     self.wait(self.box_open, "a box")
                     stop = self.js("return !!document.querySelector('dialog.box[open] .stop');")
                     self.assertEqual(stop, verb == "error")
-                    self.assertEqual(self.close_box("click"), rest)
+                    self.assertEqual(self.close_box("click"), text)
                 elif verb == "ended":
                     self.wait(lambda: self.shown("afgesloten"), "the end")
                 else:
-                    self.fail(f"flows.txt:{line}: no step {verb}")
+                    self.fail(f"flows.txt:{step['line']}: no step {verb}")
         self.assertFalse(self.box_open(), "a box the flow did not expect")
 
 
@@ -304,36 +299,27 @@ class PageFlows(PageDriver):
     """The table of flows, the flows of the desktop window the table does
     not hold, and the page's own."""
 
-    def test_plays_a_whole_run_through_the_controls(self):
+    def test_after_another_quiz_no_control_has_the_focus_and_the_end_offers_a_new_game(self):
+        # What only the page has; the runs themselves are the table's.
         self.open(self.three_questions())
         self.click("Panel1")
-        self.wait(lambda: self.text("Label1") == "Wat is een cel?", "the first question")
-        self.assertEqual([self.text(l) for l in ("Label2", "Label4", "Label5")],
-                         ["Een atoom", "De kleinste eenheid", "Een orgaan"])
-        for control in ("Label3", "Edit1", "Button1", "Button3", "Button2"):
-            self.assertTrue(self.shown(control), control)
-        for control in ("Label6", "Panel1", "Panel2", "Panel3"):
-            self.assertFalse(self.shown(control), control)
-        self.answer("d")
-        self.assertEqual(self.close_box(), "Vul a,b of c in!")
-        self.assertEqual(self.text("Label1"), "Wat is een cel?")
-        self.assertEqual(self.js("return document.getElementById('Edit1').value;"), "")
-        self.answer("b")
-        self.assertEqual(self.close_box("escape"), "Dat is juist!")
-        self.wait(lambda: self.text("Label1") == "Waar zit DNA?", "the second question")
-        self.answer("c")
-        self.assertEqual(self.close_box("click"), "Dit is helaas niet juist! Antwoord a is juist!")
-        self.wait(lambda: self.text("Label1") == "Wat doet een enzym?", "the third question")
-        self.answer("c")
-        texts = self.boxes_until(lambda: self.shown("Panel1"), "the menu")
-        self.assertEqual(texts, ["Dat is juist!", "Jou score is 67 %!"])
-        self.assertFalse(self.shown("Edit1"))
-        # Stop in the menu after a run: that run's score, and the game ends.
+        self.wait(lambda: self.shown("Button3"), "a question")
+        self.click("Button3")
+        self.assertEqual(self.close_box(), "Jou score is 0%!")
+        self.wait(lambda: self.shown("Panel1"), "the menu")
+        self.assertEqual(self.focused(), "")
         self.click("Button2")
         self.assertEqual(self.boxes_until(lambda: self.shown("afgesloten"), "the end"),
-                         ["Jou score is 67%"])
+                         ["Jou score is 0%"])
         self.assertFalse(self.shown("kennisquiz"))
         self.assertEqual(self.js("return document.activeElement.textContent;"), "Opnieuw spelen")
+        # A new game, as at the start: the menu, Stop focused, no score.
+        self.click("#afgesloten button")
+        self.wait(lambda: self.shown("Panel1") and self.focused() == "Button2", "a new start")
+        self.assertFalse(self.shown("Label1"))
+        self.click("Button2")
+        self.wait(lambda: self.shown("afgesloten"), "the end")
+        self.assertFalse(self.box_open())
 
     def test_accents_are_shown_as_their_windows_1252_bytes_mean(self):
         # Every byte above 0x7F as the desktop shows it: the page's decoder
@@ -346,30 +332,6 @@ class PageFlows(PageDriver):
         self.wait(lambda: self.text("Label1") == question, "the question with its accents")
         self.assertEqual([self.text(l) for l in ("Label2", "Label4", "Label5")],
                          ["Café", "Naïef", "Über"])
-
-    def test_other_quiz_and_stop_report_the_score(self):
-        self.open(self.three_questions())
-        self.click("Panel1")
-        self.wait(lambda: self.shown("Button3"), "a question")
-        self.click("Button3")
-        self.assertEqual(self.close_box(), "Jou score is 0%!")
-        self.wait(lambda: self.shown("Panel1"), "the menu")
-        # After Ander quiz kiezen the focus is on no control.
-        self.assertEqual(self.focused(), "")
-        self.click("Panel1")
-        self.wait(lambda: self.shown("Edit1"), "a question")
-        self.answer("b")
-        self.close_box()
-        self.wait(lambda: self.text("Label1") == "Waar zit DNA?", "the second question")
-        self.click("Button2")
-        self.assertEqual(self.close_box(), "Jou score is 100%")
-        self.wait(lambda: self.shown("afgesloten"), "the end")
-        # And again, from the end; Stop before any run ends it with no score.
-        self.click("#afgesloten button")
-        self.wait(lambda: self.shown("Panel1") and self.focused() == "Button2", "a new start")
-        self.click("Button2")
-        self.wait(lambda: self.shown("afgesloten"), "the end")
-        self.assertFalse(self.js("return !!document.querySelector('dialog.box');"))
 
     def test_the_focus_comes_back_after_a_box_and_tab_keeps_the_desktop_order(self):
         self.open(self.three_questions())
@@ -692,7 +654,8 @@ class ChromiumOnly(unittest.TestCase):
 def flow_tests():
     """A test for each flow of the table."""
     tests = {}
-    for name, steps in read_flows():
+    for flow in flow_table()["flows"]:
+        name, steps = flow["name"], flow["steps"]
         method = "test_flow_" + "_".join("".join(c for c in word if c.isalnum())
                                          for word in name.lower().split())
         tests[method] = lambda self, steps=steps: self.run_flow(steps)

@@ -8,6 +8,8 @@
 #include "box_watcher.h"
 #include "category_dir.h"
 #include "flow_table.h"
+#include "form/design.h"
+#include "form/mnemonics.h"
 #include "platform/win32/utf16.h"
 #include "real_input.h"
 #include "win/unit1.h"
@@ -32,7 +34,11 @@ class TWinDriver : public TFlowDriver {
   void Click(TControl control) override { quiz::test::Click(form_->Control(control)); }
   void Type(const std::string& utf8) override { quiz::test::Type(platform::win32::Utf16(utf8)); }
   std::string Text(TControl control) override {
-    return platform::win32::Utf8(WindowText(form_->Control(control)));
+    const std::wstring text = WindowText(form_->Control(control));
+    // A label's text as it shows, "&" as the form says.
+    return platform::win32::Utf8(form::Design(control).kind == form::TKind::Label
+                                     ? form::WithoutMnemonics(std::wstring_view(text))
+                                     : text);
   }
   bool Shown(TControl control) override {
     return ::IsWindowVisible(form_->Control(control)) != FALSE;
@@ -41,7 +47,8 @@ class TWinDriver : public TFlowDriver {
   std::vector<TBox> Boxes() override {
     std::vector<TBox> boxes;
     for (const TBoxWatcher::Box& box : watcher_.boxes) {
-      boxes.push_back({platform::win32::Utf8(box.text), box.icon});
+      boxes.push_back(
+          {platform::win32::Utf8(form::WithoutMnemonics(std::wstring_view(box.text))), box.icon});
     }
     return boxes;
   }

@@ -1,8 +1,8 @@
-#include "app/application_title.h"
+#include "ui/application_title.h"
 
 #include "form/application_title.h"
 
-namespace app {
+namespace ui {
 
 namespace {
 
@@ -23,4 +23,4 @@ QString ApplicationTitle(const QString& executablePath) {
       {path.constData(), static_cast<std::size_t>(path.size())}, "/", kUnicodeTitle));
 }
 
-}  // namespace app
+}  // namespace ui

@@ -1,3 +1,0 @@
-#include "app/run_game.h"
-
-int main(int argc, char* argv[]) { return app::RunGame(argc, argv); }
