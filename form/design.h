@@ -171,11 +171,19 @@ constexpr std::string_view ShownText(std::string_view text) {
 // so that it keeps its line's height.
 constexpr std::string_view MeasuredText(std::string_view text) { return text.empty() ? " " : text; }
 
-// The message box. Its text wraps at half the screen's width; a text
-// taller than the screen less this reserve (caption bar, margins and the
-// OK button) scrolls, so that OK stays on the screen.
+// The message box, in every front end. Its text wraps at half the
+// screen's width; a text taller than the screen less this reserve (caption
+// bar, margins and the OK button) scrolls in the room there is, so that OK
+// stays on the screen. `chrome` is the reserve at the screen's scale.
 inline constexpr int kBoxChromeHeight = 160;
-constexpr int BoxWrapWidth(int screenWidth) { return screenWidth / 2; }
+inline constexpr int kBoxWrapPercent = 50;
+constexpr int BoxWrapWidth(int screenWidth) { return screenWidth * kBoxWrapPercent / 100; }
+constexpr int BoxTextRoom(int screenHeight, int chrome = kBoxChromeHeight) {
+  return screenHeight - chrome;
+}
+constexpr bool BoxTextScrolls(int textHeight, int screenHeight, int chrome = kBoxChromeHeight) {
+  return textHeight > BoxTextRoom(screenHeight, chrome);
+}
 
 // The design of one control.
 const TControlDesign& Design(quiz::TControl control);

@@ -133,9 +133,10 @@ void ShowMessageBox(QWidget* parent, const QString& title, const QString& text, 
   }
   auto* message = new TMessageText(text, form::BoxWrapWidth(screen->availableGeometry().width()));
   QWidget* shown = message;
-  // A text taller than the screen scrolls, so that OK stays on screen.
-  const int room = screen->availableGeometry().height() - form::kBoxChromeHeight;
-  if (message->height() > room) {
+  // A text taller than the screen scrolls, as the form says.
+  const int screenHeight = screen->availableGeometry().height();
+  const int room = form::BoxTextRoom(screenHeight);
+  if (form::BoxTextScrolls(message->height(), screenHeight)) {
     auto* scroll = new QScrollArea(&box);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

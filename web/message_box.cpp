@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/val.h>
 
+#include "form/design.h"
 #include "web/text.h"
 
 namespace web {
@@ -53,6 +54,11 @@ void ShowMessageDialog(const std::string& title, const std::string& text, TBoxKi
   dialog.call<void>("setAttribute", val("role"), val("alertdialog"));
   dialog.call<void>("setAttribute", val("aria-labelledby"), val("box-caption"));
   dialog.call<void>("setAttribute", val("aria-describedby"), val("box-text"));
+  // Where its text wraps and how much of the screen it may take: the form's.
+  dialog["style"].call<void>("setProperty", val("--wrap"),
+                             val(std::to_string(form::kBoxWrapPercent) + "vw"));
+  dialog["style"].call<void>("setProperty", val("--chrome"),
+                             val(std::to_string(form::kBoxChromeHeight) + "px"));
   val caption = Make("div", "caption");
   val captionText = Make("span", "title");
   captionText.set("id", val("box-caption"));

@@ -76,11 +76,11 @@ bool LayOut(HWND box, TBox& state) {
   const int buttonHeight =
       std::max(Scaled(kButtonHeight, dpi), state.laid.lineHeight + Scaled(10, dpi));
   const int buttonWidth = std::max(Scaled(kButtonWidth, dpi), buttonHeight * 3);
-  // A text taller than the screen scrolls, so that OK stays on screen.
+  // A text taller than the screen scrolls, as the form says.
   const int fullHeight = text.cy;
-  const bool scrolls = text.cy > screenHeight - chromeHeight;
+  const bool scrolls = form::BoxTextScrolls(text.cy, screenHeight, chromeHeight);
   if (scrolls) {
-    text.cy = screenHeight - chromeHeight;
+    text.cy = form::BoxTextRoom(screenHeight, chromeHeight);
     text.cx += ::GetSystemMetrics(SM_CXVSCROLL);
   }
   // Wide enough for the caption and the close button, too.
