@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "platform/system_error.h"
-#include "platform/write.h"
 #include "quiz/io_error.h"
 #include "quiz/load_category.h"
 #include "quiz/page_carrier.h"
@@ -15,6 +13,7 @@
 #include "tools/page/web_page.h"
 #include "tools/sheets/category_workbook.h"
 #include "tools/sheets/import_report.h"
+#include "tools/store/category_store.h"
 #include "tools/workbook/sheet.h"
 #include "tools/workbook/workbook_error.h"
 
@@ -24,20 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Puts `bytes` in the place of `path`, whole: written beside it first.
-void Replace(const fs::path& path, std::string_view bytes) {
-  fs::path beside = path;
-  beside += ".nieuw";
-  platform::Remove(beside);
-  platform::CreateNewFile(beside, bytes);
-  platform::Rename(beside, path);
-}
-
+// The category's three files replaced as one, as quiz-import replaces
+// them. Throws store::EStoreError.
 void WriteCategory(const fs::path& folder, const quiz::TCategory& category,
                    const std::array<std::string_view, 3>& files) {
-  const std::array<std::string_view, 3> names = {category.vragen, category.antwoorden,
-                                                 category.antwoordsleutel};
-  for (std::size_t i = 0; i < names.size(); ++i) Replace(folder / names[i], files[i]);
+  store::TCategoryStore(folder).Write(
+      category, {std::string(files[0]), std::string(files[1]), std::string(files[2])});
 }
 
 constexpr std::string_view kBundled = "meegeleverd";
@@ -92,7 +83,7 @@ TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_
   try {
     WriteCategory(folder_, which,
                   {import->files.vragen, import->files.antwoorden, import->files.sleutel});
-  } catch (const platform::ESystemError& error) {
+  } catch (const store::EStoreError& error) {
     refused_[category] = file;
     return {false, std::string(which.caption) + ": " + error.what() + "\n"};
   }
@@ -160,7 +151,7 @@ TStep TMaker::Open(const std::string& file, std::string_view page) {
     }
     try {
       WriteCategory(folder_, category, {*found[0], *found[1], *found[2]});
-    } catch (const platform::ESystemError& error) {
+    } catch (const store::EStoreError& error) {
       report += std::string(category.caption) + ": " + error.what() + "\n";
       continue;
     }
