@@ -27,3 +27,12 @@ function(quiz_check_imports)
   set_tests_properties(windows_imports PROPERTIES
                        ENVIRONMENT OBJDUMP=${CMAKE_OBJDUMP})
 endfunction()
+
+# What only a screen reader needs (Active Accessibility, COM, its strings)
+# is loaded when one asks, not at the game's every start: the game imports
+# none of it.
+function(quiz_check_game_loads_accessibility_late game)
+  add_test(NAME game_loads_accessibility_late
+           COMMAND sh -c "! ${CMAKE_OBJDUMP} -p \"$1\" | grep -i -E 'DLL Name: (oleacc|ole32|oleaut32)\\.dll'"
+                   check $<TARGET_FILE:${game}>)
+endfunction()

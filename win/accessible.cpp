@@ -5,8 +5,10 @@
 #include <ole2.h>
 
 #include <atomic>
+#include <vector>
 
 #include "form/mnemonics.h"
+#include "win/accessibility_api.h"
 
 namespace win {
 
@@ -47,8 +49,9 @@ std::wstring TextOf(HWND hwnd) {
 // navigation) is the system's.
 class TAccessible final : public IAccessible, public IOleWindow {
  public:
-  TAccessible(HWND hwnd, IAccessible* system, const TAccessibleRole& role)
-      : hwnd_(hwnd), system_(system), role_(role) {}
+  TAccessible(const TAccessibilityApi& api, HWND hwnd, IAccessible* system,
+              const TAccessibleRole& role)
+      : api_(api), hwnd_(hwnd), system_(system), role_(role) {}
   TAccessible(const TAccessible&) = delete;
   TAccessible& operator=(const TAccessible&) = delete;
 
@@ -107,8 +110,8 @@ class TAccessible final : public IAccessible, public IOleWindow {
     if (!IsSelf(child) || role_.nameFrom == nullptr) return system_->get_accName(child, name);
     if (name == nullptr) return E_POINTER;
     const std::wstring text = form::WithoutMnemonics<wchar_t>(TextOf(role_.nameFrom));
-    *name =
-        text.empty() ? nullptr : ::SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    *name = text.empty() ? nullptr
+                         : api_.sysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     if (!text.empty() && *name == nullptr) return E_OUTOFMEMORY;
     return text.empty() ? S_FALSE : S_OK;
   }
@@ -131,7 +134,7 @@ class TAccessible final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
     if (!IsSelf(child) || !role_.pressable) return system_->get_accDefaultAction(child, action);
     if (action == nullptr) return E_POINTER;
-    *action = ::SysAllocString(kPress);
+    *action = api_.sysAllocString(kPress);
     return *action == nullptr ? E_OUTOFMEMORY : S_OK;
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
@@ -202,6 +205,7 @@ class TAccessible final : public IAccessible, public IOleWindow {
   ~TAccessible() { system_->Release(); }
 
   std::atomic<ULONG> references_{1};
+  const TAccessibilityApi& api_;
   HWND hwnd_;
   IAccessible* system_;  // owned: one reference
   TAccessibleRole role_;
@@ -213,18 +217,21 @@ class TAccessible final : public IAccessible, public IOleWindow {
 
 LRESULT AccessibleObject(HWND hwnd, WPARAM wParam, LPARAM lParam, const TAccessibleRole& role) {
   if (static_cast<LONG>(lParam) != OBJID_CLIENT) return 0;
+  // A screen reader is asking: what it needs is loaded now.
+  const TAccessibilityApi* api = AccessibilityApi();
+  if (api == nullptr) return 0;  // the system answers as it would have
   IAccessible* system = nullptr;
-  if (FAILED(::CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&system)))) {
-    return 0;  // the system answers as it would have
+  if (FAILED(api->createStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                            reinterpret_cast<void**>(&system)))) {
+    return 0;
   }
-  auto* object = new (std::nothrow) TAccessible(hwnd, system, role);
+  auto* object = new (std::nothrow) TAccessible(*api, hwnd, system, role);
   if (object == nullptr) {
     system->Release();
     return 0;
   }
   const LRESULT result =
-      ::LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
+      api->lresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
   object->Release();
   return result > 0 ? result : 0;
 }
@@ -255,17 +262,44 @@ void AnnounceTextChange(HWND hwnd, bool live) {
   if (live) ::NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 
-void MarkLiveRegion(HWND hwnd) {
+namespace {
+
+std::vector<HWND>& LiveRegions() {
+  static std::vector<HWND> regions;
+  return regions;
+}
+
+void AnnotateLiveRegions(const TAccessibilityApi& api) {
   IAccPropServices* services = nullptr;
-  if (FAILED(::CoCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER, kIAccPropServices,
-                                reinterpret_cast<void**>(&services)))) {
-    return;  // no COM in this thread, or no annotations: the events still go out
+  if (FAILED(api.coCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                  kIAccPropServices, reinterpret_cast<void**>(&services)))) {
+    return;  // no annotations: the events still go out
   }
   VARIANT polite{};
   polite.vt = VT_I4;
   polite.lVal = kPolite;
-  services->SetHwndProp(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSetting, polite);
+  for (HWND hwnd : LiveRegions()) {
+    if (::IsWindow(hwnd)) {
+      services->SetHwndProp(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSetting,
+                            polite);
+    }
+  }
   services->Release();
+}
+
+}  // namespace
+
+void MarkLiveRegion(HWND hwnd) {
+  // Annotated once a screen reader has asked for an object, which loads
+  // what annotating needs; a window made after that, at once.
+  LiveRegions().push_back(hwnd);
+  if (const TAccessibilityApi* api = AccessibilityApiIfLoaded()) {
+    AnnotateLiveRegions(*api);
+  } else {
+    static bool waiting = false;
+    if (!waiting) WhenAccessibilityLoaded(AnnotateLiveRegions);
+    waiting = true;
+  }
 }
 
 }  // namespace win

@@ -3,7 +3,6 @@
 #include <windows.h>
 // commctrl.h needs windows.h first.
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <string>
 #include <string_view>
@@ -15,29 +14,11 @@
 
 namespace win {
 
-namespace {
-
-class TComApartment {
- public:
-  TComApartment() : ok_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
-  ~TComApartment() {
-    if (ok_) ::CoUninitialize();
-  }
-  TComApartment(const TComApartment&) = delete;
-  TComApartment& operator=(const TComApartment&) = delete;
-
- private:
-  bool ok_;
-};
-
-}  // namespace
-
 int RunGame(void (*started)()) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   ::InitCommonControlsEx(&controls);
-  // COM carries the controls' objects to screen readers; without it the
-  // game plays the same, only unread.
-  const TComApartment com;
+  // COM, which carries the controls' objects to screen readers, starts
+  // when one first asks (win/accessibility_api.h).
   return form::Started(
       [started] {
         const std::wstring title = ModuleTitle();
