@@ -42,9 +42,10 @@ SMALL_SCREENS = ((360, 640), (390, 844), (768, 1024), (844, 390))
 # What breaks the small screens' rules, measured as drawn: each visible
 # control inside the screen's width, no sideways scrolling, every target at
 # least 44 by 44, the question, the options, the prompt and the entry at
-# 16 px or more, every other text at 12 or more.
+# 16 px or more, every other text at 12 or more (args[0] when given: a
+# touch screen's form keeps its captions' design size).
 SMALL_SCREEN_RULES = """
-    const width = innerWidth, broken = [];
+    const width = innerWidth, broken = [], least = args.length ? args[0] : 12;
     if (document.documentElement.scrollWidth > width) broken.push('sideways scrolling');
     for (const control of document.querySelectorAll('#kennisquiz > [id]')) {
       if (control.hidden) continue;
@@ -55,7 +56,9 @@ SMALL_SCREEN_RULES = """
       if (control.matches('button, input') && (box.width < 44 || box.height < 44))
         broken.push(control.id + ' ' + box.width + 'x' + box.height);
       const read = ['Label1', 'Label2', 'Label4', 'Label5', 'Label3', 'Edit1'];
-      if (size < (read.includes(control.id) ? 16 : 12)) broken.push(control.id + ' ' + size + 'px');
+      // offsetWidth is rounded: a scale of 0.9996 is none.
+      if (size + 0.05 < (read.includes(control.id) ? 16 : least))
+        broken.push(control.id + ' ' + size + 'px');
     }
     return broken;"""
 
@@ -313,6 +316,9 @@ class PageFlows(PageDriver):
                          ["Jou score is 0%"])
         self.assertFalse(self.shown("kennisquiz"))
         self.assertEqual(self.js("return document.activeElement.textContent;"), "Opnieuw spelen")
+        again = self.js("return document.querySelector('#afgesloten button')"
+                        ".getBoundingClientRect().toJSON();")
+        self.assertGreaterEqual(min(again["width"], again["height"]), 44)
         # A new game, as at the start: the menu, Stop focused, no score.
         self.click("#afgesloten button")
         self.wait(lambda: self.shown("Panel1") and self.focused() == "Button2", "a new start")
@@ -561,24 +567,62 @@ class PageFlows(PageDriver):
 
     def test_the_form_is_whole_at_its_design_size_where_it_fits(self):
         page = self.three_questions()
-        for width, height, mobile in ((1280, 800, False), (1024, 768, True)):
-            with self.subTest(screen=f"{width}x{height}"):
+        # A desktop, and tablets held sideways (an iPad's three sizes) and a
+        # touch Chromebook, by touch where the engine's driver can give one.
+        screens = ((1280, 800, False), (1024, 768, True), (1080, 810, True), (1180, 820, True),
+                   (1366, 1024, True))
+        for width, height, mobile in screens:
+            coarse = mobile and self.browser.touch
+            with self.subTest(screen=f"{width}x{height}", touch=coarse):
                 self.viewport(width, height, mobile)
                 self.open(page)
                 rect = self.js("return document.getElementById('kennisquiz')"
                                ".getBoundingClientRect().toJSON();")
-                # Centred, every control at the design's place and size.
+                # Centred, every control at the design's place and size; by
+                # touch each target at least 44 by 44 from its place.
                 self.assertAlmostEqual(rect["left"], (width - FORM_WIDTH) / 2, delta=0.5)
                 self.assertAlmostEqual(rect["top"], (height - FORM_HEIGHT) / 2, delta=0.5)
                 self.assertEqual((rect["width"], rect["height"]), (FORM_WIDTH, FORM_HEIGHT))
                 stop = self.js("return document.getElementById('Button2')"
                                ".getBoundingClientRect().toJSON();")
                 self.assertEqual((stop["x"] - rect["left"], stop["y"] - rect["top"],
-                                  stop["width"], stop["height"]), (640, 392, 177, 41))
+                                  stop["width"], stop["height"]),
+                                 (640, 392, 177, 44 if coarse else 41))
                 if mobile:
                     # A tap on a panel, as on a tablet.
                     self.tap("Panel1")
                     self.wait(lambda: self.text("Label1") == "Wat is een cel?", "the question")
+                    if coarse:
+                        self.assertEqual(self.js(SMALL_SCREEN_RULES, 0), [])
+                        self.answer("b")
+                        self.box()
+                        self.assertEqual(self.js("""return [...document.querySelectorAll(
+                            'dialog.box[open] button')].filter(b => {
+                              const box = b.getBoundingClientRect();
+                              return box.width < 44 || box.height < 44; }).length;"""), 0)
+                        self.close_box()
+
+    def test_a_print_shows_the_whole_form_on_the_sheet(self):
+        if type(self.browser) is not engines.Chromium:
+            self.skipTest("only Chromium's driver prints to the screen")
+        # An A4 sheet's printable width at 96 dots an inch.
+        sheet = 696
+        self.open(self.three_questions())
+        for state in ("menu", "question"):
+            with self.subTest(state=state):
+                if state == "question":
+                    self.click("Panel1")
+                    self.wait(lambda: self.shown("Edit1"), "a question")
+                self.browser.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                                    {"media": "print"})
+                try:
+                    right = self.js("""return Math.max(...[...document.querySelectorAll(
+                        '#kennisquiz > *')].filter(c => !c.hidden)
+                        .map(c => c.getBoundingClientRect().right));""")
+                    self.assertLessEqual(right, sheet)
+                finally:
+                    self.browser.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                                        {"media": ""})
 
     def test_small_screens_get_the_controls_in_one_column(self):
         page = self.three_questions()
@@ -607,6 +651,13 @@ class PageFlows(PageDriver):
                           "the entry box and Volgende vraag in view")
                 self.keys("b")
                 self.tap("Button1")
+                self.box()
+                # The box's text as large as the options'.
+                self.assertGreaterEqual(
+                    self.js("return parseFloat(getComputedStyle(document.querySelector("
+                            "'dialog.box[open] .text')).fontSize);"),
+                    self.js("return parseFloat(getComputedStyle("
+                            "document.getElementById('Label2')).fontSize);"))
                 self.assertEqual(self.close_box(), "Dat is juist!")
 
 
