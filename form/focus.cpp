@@ -22,4 +22,15 @@ std::optional<quiz::TControl> TFocusMemory::Activated(const TCanTakeFocus& canTa
   return std::nullopt;
 }
 
+std::optional<quiz::TControl> WhereToContinue(const TFocusMemory::TCanTakeFocus& canTakeFocus) {
+  if (canTakeFocus(kEntry)) return kEntry;
+  for (quiz::TControl control : kReadingOrder) {
+    if (Design(control).kind == TKind::Panel && canTakeFocus(control)) return control;
+  }
+  for (const TControlDesign& design : kControls) {
+    if (design.tabOrder >= 0 && canTakeFocus(design.control)) return design.control;
+  }
+  return std::nullopt;
+}
+
 }  // namespace form

@@ -32,4 +32,12 @@ class TFocusMemory {
   bool activated_ = false;
 };
 
+// Where a pupil continues when the control that had the focus was hidden,
+// for a front end where a focus given up to the form would be lost (the
+// page, where the next Tab would leave it): the entry box once a category
+// has started, otherwise the first panel in the reading order, otherwise
+// the first tab stop. Nothing when none can take the focus. The desktop
+// editions give the focus up to the form, as the form's own window does.
+std::optional<quiz::TControl> WhereToContinue(const TFocusMemory::TCanTakeFocus& canTakeFocus);
+
 }  // namespace form

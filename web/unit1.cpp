@@ -121,6 +121,7 @@ void TForm1::Start() {
 void TForm1::Click(int control) {
   if (ended_ || control < 0 || control >= static_cast<int>(form::kControlCount)) return;
   form::Clicked(quiz_, static_cast<TControl>(control), ErrorBox());
+  if (focusLost_ && !ended_) ContinueFocus();
 }
 
 form::TReport TForm1::ErrorBox() {
@@ -135,8 +136,12 @@ void TForm1::SetVisible(TControl control, bool visible) {
   val& element = Element(control);
   if (!visible) {
     focus_.Hidden(control);
-    // Hidden with the focus, it leaves the focus to the form itself.
-    if (Document()["activeElement"] == element) element.call<void>("blur");
+    // Hidden with the focus, it gives it up; once the handler is done, the
+    // focus goes where the pupil continues, not off the page.
+    if (Document()["activeElement"] == element) {
+      element.call<void>("blur");
+      focusLost_ = true;
+    }
   }
   const bool appears = visible && element["hidden"].as<bool>();
   element.set("hidden", val(!visible));
@@ -181,10 +186,23 @@ void TForm1::Deactivate() {
   focus_.Deactivated(focused);
 }
 
+bool TForm1::Shows(TControl control) { return !Element(control)["hidden"].as<bool>(); }
+
 void TForm1::Activate() {
-  const std::optional<TControl> control = focus_.Activated(
-      [this](TControl candidate) { return !Element(candidate)["hidden"].as<bool>(); });
-  if (control) Element(*control).call<void>("focus");
+  const std::optional<TControl> control =
+      focus_.Activated([this](TControl candidate) { return Shows(candidate); });
+  if (control) {
+    Element(*control).call<void>("focus");
+  } else if (focusLost_) {
+    ContinueFocus();
+  }
+}
+
+void TForm1::ContinueFocus() {
+  focusLost_ = false;
+  if (const auto control = form::WhereToContinue([this](TControl c) { return Shows(c); })) {
+    Element(*control).call<void>("focus");
+  }
 }
 
 }  // namespace web

@@ -44,12 +44,17 @@ class TForm1 final : public quiz::TWindowOps {
   // The form loses the activation to a box, and gets it back.
   void Deactivate();
   void Activate();
+  // The focus, lost to a control that was hidden, goes where the pupil
+  // continues (form::WhereToContinue).
+  void ContinueFocus();
+  bool Shows(quiz::TControl control);
 
   emscripten::val root_;
   std::vector<emscripten::val> elements_;  // by TControl
   std::string title_;
   quiz::TQuiz quiz_;
   form::TFocusMemory focus_;
+  bool focusLost_ = false;
   bool ended_ = false;
 };
 

@@ -302,7 +302,7 @@ class PageFlows(PageDriver):
     """The table of flows, the flows of the desktop window the table does
     not hold, and the page's own."""
 
-    def test_after_another_quiz_no_control_has_the_focus_and_the_end_offers_a_new_game(self):
+    def test_after_another_quiz_the_focus_is_on_a_category_and_the_end_offers_a_new_game(self):
         # What only the page has; the runs themselves are the table's.
         self.open(self.three_questions())
         self.click("Panel1")
@@ -310,7 +310,9 @@ class PageFlows(PageDriver):
         self.click("Button3")
         self.assertEqual(self.close_box(), "Jou score is 0%!")
         self.wait(lambda: self.shown("Panel1"), "the menu")
-        self.assertEqual(self.focused(), "")
+        # "Ander quiz kiezen" had the focus and is gone: the focus is on the
+        # first category, where the pupil goes on.
+        self.assertEqual(self.settled(self.focused, "Panel3"), "Panel3")
         self.click("Button2")
         self.assertEqual(self.boxes_until(lambda: self.shown("afgesloten"), "the end"),
                          ["Jou score is 0%"])
@@ -390,6 +392,9 @@ class PageFlows(PageDriver):
         self.press_focused()
         self.wait(lambda: self.shown("Edit1") and self.text("Label1") != "", "Programmeren")
         self.assertFalse(self.shown("Panel3"))
+        # The panel that had the focus is gone: the focus is where the pupil
+        # goes on, the entry box, not off the page.
+        self.assertEqual(self.settled(self.focused, "Edit1"), "Edit1")
 
     def test_boxes_are_as_on_the_desktop(self):
         folder = self.folder("dozen")
