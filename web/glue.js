@@ -16,22 +16,46 @@ var Module = {
   wasmBinary: kennisquizBytes(document.getElementById('kennisquiz-programma').textContent),
 };
 // The form at its design size, centred, where it fits whole and its captions
-// fit their controls; the column for small screens ("klein") otherwise.
+// fit their controls; the column for small screens ("klein") otherwise. A
+// column keeps what was at the top of the screen there.
 function kennisquizFit() {
   var root = document.documentElement;
   var stage = document.getElementById('podium');
   var form = document.getElementById('kennisquiz');
+  var anchor = root.classList.contains('klein') ? kennisquizTopControl() : null;
+  var anchorTop = anchor ? anchor.getBoundingClientRect().top : 0;
   root.classList.remove('klein');
   form.style.transform = '';
   if (stage.clientWidth < form.offsetWidth || stage.clientHeight < form.offsetHeight ||
       kennisquizCaptionsOverflow(form)) {
     root.classList.add('klein');
+    if (anchor) scrollBy(0, anchor.getBoundingClientRect().top - anchorTop);
     kennisquizKeepTheAnswerInView();
     return;
   }
   var left = (stage.clientWidth - form.offsetWidth) / 2;
   var top = (stage.clientHeight - form.offsetHeight) / 2;
   form.style.transform = 'translate(' + left + 'px,' + top + 'px)';
+}
+// The first control on screen in the column, from the top.
+function kennisquizTopControl() {
+  var controls = document.querySelectorAll('#kennisquiz > [id]');
+  for (var i = 0; i < controls.length; ++i) {
+    if (!controls[i].hidden && controls[i].getBoundingClientRect().bottom > 0) return controls[i];
+  }
+  return null;
+}
+// In the column, the question from its top after a category starts and
+// after every box: a pupil reads it before answering, also on a phone held
+// sideways or with the on-screen keyboard up.
+function kennisquizShowQuestion() {
+  var label = document.getElementById('Label1');
+  if (!document.documentElement.classList.contains('klein') || label.hidden) return;
+  var view = window.visualViewport;
+  var top = view ? view.offsetTop : 0;
+  var height = view ? view.height : innerHeight;
+  var at = label.getBoundingClientRect().top;
+  if (at < top + 8 || at > top + height / 3) scrollBy(0, at - top - 8);
 }
 // Whether a caption is cut at its design size (a large minimum font size),
 // hidden controls included: each is measured as an invisible copy.

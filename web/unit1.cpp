@@ -116,12 +116,15 @@ val& TForm1::Element(TControl control) { return elements_.at(static_cast<std::si
 void TForm1::Start() {
   form::Created(quiz_, ErrorBox());
   Activate();
+  // The page opens on the form from its top, wherever the focus is.
+  val::global("scrollTo")(0, 0);
 }
 
 void TForm1::Click(int control) {
   if (ended_ || control < 0 || control >= static_cast<int>(form::kControlCount)) return;
   form::Clicked(quiz_, static_cast<TControl>(control), ErrorBox());
   if (focusLost_ && !ended_) ContinueFocus();
+  if (!ended_) val::global("kennisquizShowQuestion")();
 }
 
 form::TReport TForm1::ErrorBox() {

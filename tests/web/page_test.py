@@ -37,7 +37,14 @@ FILES = {
 FORM_WIDTH, FORM_HEIGHT = 854, 461
 # Phones and tablets: by touch in Chromium at each, at a phone's size in
 # the other engines.
-SMALL_SCREENS = ((360, 640), (390, 844), (768, 1024), (844, 390))
+SMALL_SCREENS = ((360, 640), (390, 844), (768, 1024), (844, 390), (568, 320))
+
+# Whether the question's label has its top on screen, below any toolbar.
+QUESTION_TOP_IN_VIEW = """
+    const view = window.visualViewport, top = view ? view.offsetTop : 0;
+    const bottom = top + (view ? view.height : innerHeight);
+    const at = document.getElementById('Label1').getBoundingClientRect().top;
+    return at >= top - 0.5 && at < bottom - 20;"""
 
 # What breaks the small screens' rules, measured as drawn: each visible
 # control inside the screen's width, no sideways scrolling, every target at
@@ -637,6 +644,9 @@ class PageFlows(PageDriver):
                 self.viewport(width, height, True)
                 self.open(page)
                 self.assertEqual(self.js(SMALL_SCREEN_RULES), [])
+                # The page opens on the form from its top, Stop focused
+                # wherever it stands.
+                self.assertEqual(self.js("return Math.round(scrollY);"), 0)
                 # In reading order, top to bottom.
                 tops = [self.js("return document.getElementById(args[0])"
                                 ".getBoundingClientRect().top;", c)
@@ -645,6 +655,8 @@ class PageFlows(PageDriver):
                 self.tap("Panel1")
                 self.wait(lambda: self.text("Label1") == "Wat is een cel?", "the question")
                 self.assertEqual(self.js(SMALL_SCREEN_RULES), [])
+                self.assertTrue(self.settled(lambda: self.js(QUESTION_TOP_IN_VIEW), True),
+                                "the question's top in view after the start")
                 # The on-screen keyboard takes half the screen: the entry box
                 # and "Volgende vraag" stay in view.
                 self.tap("Edit1")
@@ -664,6 +676,21 @@ class PageFlows(PageDriver):
                     self.js("return parseFloat(getComputedStyle("
                             "document.getElementById('Label2')).fontSize);"))
                 self.assertEqual(self.close_box(), "Dat is juist!")
+                # The next question from its top, the keyboard still up.
+                self.wait(lambda: self.text("Label1") == "Waar zit DNA?", "the next question")
+                self.assertTrue(self.settled(lambda: self.js(QUESTION_TOP_IN_VIEW), True),
+                                "the next question's top in view after the box")
+                # The keyboard closes: what was at the top of the screen stays.
+                top = self.js("return document.getElementById('Label1')"
+                              ".getBoundingClientRect().top;")
+                self.viewport(width, height, True)
+                self.assertAlmostEqual(self.js("return document.getElementById('Label1')"
+                                               ".getBoundingClientRect().top;"), top, delta=1)
+                self.answer("a")
+                self.assertEqual(self.close_box(), "Dat is juist!")
+                self.wait(lambda: self.text("Label1") == "Wat doet een enzym?", "the third")
+                self.assertTrue(self.settled(lambda: self.js(QUESTION_TOP_IN_VIEW), True),
+                                "the third question's top in view after the box")
 
 
 class ChromiumOnly(unittest.TestCase):
