@@ -139,6 +139,12 @@ class MakerFlows(page_test.PageDriver):
         self.assertRegex(self.text("gemaakt"),
                          r"^Deze quiz is gemaakt op \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.$")
 
+    def test_axe_finds_no_wcag_violation_with_a_report(self):
+        self.assertEqual(self.wcag_violations(), [], "the maker as it opens")
+        self.choose("bestand-0", pathlib.Path(FIXTURES) / "fouten.xlsx", "0")
+        self.choose("bestand-1", pathlib.Path(FIXTURES) / "toets.xlsx", "1")
+        self.assertEqual(self.wcag_violations(), [], "the maker with its reports")
+
     def test_the_quiz_is_tried_before_it_is_saved(self):
         self.choose("bestand-0", pathlib.Path(FIXTURES) / "toets.xlsx", "0")
         self.js("document.getElementById('naam').value = 'Toets week 3';")

@@ -102,6 +102,16 @@ ANSWER_BY_SCRIPT = """
     }
     return label();"""
 
+# axe-core, from the npm registry (tests/web/package.json, which the test
+# command installs), and the rules it holds a page to: WCAG 2.1 A and AA.
+AXE = pathlib.Path(__file__).resolve().parent / "node_modules" / "axe-core" / "axe.min.js"
+AXE_RULES = """
+    const result = await axe.run(document, {runOnly: {type: 'tag',
+        values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']}});
+    return result.violations.map(v => v.id + ': ' +
+        v.nodes.map(n => n.target.join(' ')).join(', '));"""
+
+
 def flow_table():
     """The table of flows every front end runs (tests/flows/flows.txt), as
     its one parser reads it: flow_table_json, named by QUIZ_FLOW_TABLE or
@@ -264,6 +274,13 @@ class PageDriver:
                 for file in files:
                     (folder / file).unlink()
         return self.make_page(folder, "flows.html", "--onvolledig")
+
+    def wcag_violations(self):
+        """What axe-core finds against WCAG 2.1 A and AA in the page as it
+        stands, injected by the driver (the page's policy lets no script in)."""
+        if not self.js("return typeof axe === 'object';"):
+            self.js(AXE.read_text(encoding="utf-8") + "; return 0;")
+        return self.browser.js_async(AXE_RULES)
 
     def settled(self, read, expected, timeout=5):
         """What `read` gives once it gives `expected`, or after `timeout`:
@@ -613,6 +630,32 @@ class PageFlows(PageDriver):
                               const box = b.getBoundingClientRect();
                               return box.width < 44 || box.height < 44; }).length;"""), 0)
                         self.close_box()
+
+    def test_axe_finds_no_wcag_violation_in_any_state(self):
+        # The menu, a question, each kind of box, the score and the closed
+        # screen, in every engine.
+        self.open(self.flow_page())
+        self.assertEqual(self.wcag_violations(), [], "the menu")
+        self.click("Panel1")
+        self.wait(lambda: self.shown("Edit1"), "a question")
+        self.assertEqual(self.wcag_violations(), [], "a question")
+        for answer, state in (("d", "the box that asks for a, b or c"),
+                              ("a", "a verdict"), ("c", "a verdict")):
+            self.answer(answer)
+            self.box()
+            self.assertEqual(self.wcag_violations(), [], state)
+            self.close_box()
+        self.click("Button3")
+        self.box()
+        self.assertEqual(self.wcag_violations(), [], "the score")
+        self.close_box()
+        self.click("Panel3")
+        self.box()
+        self.assertEqual(self.wcag_violations(), [], "an error box")
+        self.close_box()
+        self.click("Button2")
+        self.boxes_until(lambda: self.shown("afgesloten"), "the end")
+        self.assertEqual(self.wcag_violations(), [], "the closed screen")
 
     def test_a_print_shows_the_whole_form_on_the_sheet(self):
         if type(self.browser) is not engines.Chromium:
