@@ -26,6 +26,13 @@ class TFocusMemory {
   // The control to give the focus to as the window is activated; none when
   // the form itself keeps it.
   std::optional<quiz::TControl> Activated(const TCanTakeFocus& canTakeFocus);
+  // The player gave `control` the focus before the window's first
+  // activation (the page, whose controls stand before its program runs):
+  // that activation leaves it there.
+  void FocusedBeforeStart(quiz::TControl control) {
+    remembered_ = control;
+    activated_ = true;
+  }
 
  private:
   std::optional<quiz::TControl> remembered_;

@@ -6,13 +6,14 @@ page's Content-Security-Policy, so that nothing else may run and nothing
 may be fetched, and the licences of what it holds in a comment.
 
     assemble_page.py TEMPLATE STYLE PROGRAM WASM OUT --glue JS... --notice TEXT...
-                     [--allow-page PAGE]
+                     [--allow-page PAGE] [--form MARKUP --form-style STYLE]
 
 The glue files come before the program in the one script; the notices
 follow one another after the first (the project's licence). With
 --allow-page, the page's policy also lets PAGE's script and style run
 (@PAGE_SCRIPT_HASH@, @PAGE_STYLE_HASH@): a page it opens from a blob: address
-inherits its policy.
+inherits its policy. With --form, the form's markup goes in place of
+@FORM@ and its style after the page's (web/form_markup.h).
 """
 import argparse
 import base64
@@ -37,6 +38,8 @@ def main():
     parser.add_argument("--glue", nargs="+", required=True)
     parser.add_argument("--notice", nargs="+", required=True)
     parser.add_argument("--allow-page")
+    parser.add_argument("--form")
+    parser.add_argument("--form-style")
     given = parser.parse_args()
     page = read(given.template)
     if given.allow_page:
@@ -46,7 +49,14 @@ def main():
             if not found:
                 sys.exit(f"{given.allow_page} names no {kind} hash")
             page = page.replace(f"@PAGE_{kind.upper()}_HASH@", found.group(1))
-    style_text = read(given.style)
+    style_text = read(given.style) + (read(given.form_style) if given.form_style else "")
+    if given.form:
+        form = read(given.form)
+        # The form is markup alone: no script, and it ends no element it
+        # sits in.
+        if re.search(r"<script|</main|<!--|\son[a-z]+=", form, re.I):
+            sys.exit("the form's markup holds a script, an element's end or a handler")
+        page = page.replace("@FORM@", form)
     script = "".join(read(glue) for glue in given.glue) + read(given.program)
     # The script sits inside <script> and the style inside <style>: neither
     # may end its element early. The tools hold the page against the same

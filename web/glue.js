@@ -1,20 +1,68 @@
 // What only a browser's own interface can do: the one entry through which
 // the page's clicks reach the game (one at a time, and waiting for a box the
-// game opens), fitting the form to the screen, and starting again once
-// the game has ended.
+// game opens; kept until the program is ready), fitting the form to the
+// screen, and starting again once the game has ended. The form stands in
+// the page's markup from the first paint; the program starts after it.
 var Module = {
   kennisquizBusy: false,
+  kennisquizReady: false,
+  kennisquizWaiting: [],
   kennisquizEvent: function(control) {
+    if (!Module.kennisquizReady) {
+      Module.kennisquizWaiting.push(control);
+      return;
+    }
     if (Module.kennisquizBusy) return;
     Module.kennisquizBusy = true;
     Promise.resolve(Module.ccall('kennisquiz_event', null, ['number'], [control], {async: true}))
-        .finally(function() { Module.kennisquizBusy = false; });
+        .finally(function() {
+          Module.kennisquizBusy = false;
+          // What came while the program started, one after the other.
+          if (Module.kennisquizWaiting.length) {
+            Module.kennisquizEvent(Module.kennisquizWaiting.shift());
+          }
+        });
+  },
+  // Called by the program once its form is ready: what was clicked before
+  // is acted on now, in order.
+  kennisquizStarted: function() {
+    Module.kennisquizReady = true;
+    if (Module.kennisquizWaiting.length) {
+      Module.kennisquizEvent(Module.kennisquizWaiting.shift());
+    }
   },
   print: function() {},
   printErr: function() {},
-  // The program's WebAssembly, from the page itself.
-  wasmBinary: kennisquizBytes(document.getElementById('kennisquiz-programma').textContent),
+  // The program's WebAssembly, from the page itself, decoded and compiled
+  // after the first paint, which shows the form without waiting for it.
+  instantiateWasm: function(imports, done) {
+    requestAnimationFrame(function() {
+      setTimeout(function() {
+        var bytes = kennisquizBytes(document.getElementById('kennisquiz-programma').textContent);
+        WebAssembly.instantiate(bytes, imports).then(function(result) {
+          done(result.instance, result.module);
+        });
+      });
+    });
+    return {};
+  },
 };
+// Every control's click reaches the program through the one entry; a panel
+// takes no focus from a click or a tap (as on the desktop), a button takes
+// it in every engine (WebKit gives none of its own).
+document.getElementById('kennisquiz').addEventListener('click', function(event) {
+  var control = event.target.closest('[data-control]');
+  if (control) Module.kennisquizEvent(Number(control.dataset.control));
+});
+document.getElementById('kennisquiz').addEventListener('mousedown', function(event) {
+  var control = event.target.closest('.panel, .button');
+  if (!control) return;
+  if (control.classList.contains('panel')) {
+    event.preventDefault();
+  } else {
+    control.focus();
+  }
+});
 // The form at its design size, centred, where it fits whole and its captions
 // fit their controls; the column for small screens ("klein") otherwise. A
 // column keeps what was at the top of the screen there.
@@ -61,8 +109,17 @@ function kennisquizShowQuestion() {
 // hidden controls included: each is measured as an invisible copy.
 function kennisquizCaptionsOverflow(form) {
   var copies = Array.from(form.querySelectorAll('.button, .panel')).map(function(control) {
+    // Without its id, which names one control alone: its design's size,
+    // font and bevel come along as its own.
+    var design = getComputedStyle(control);
     var copy = control.cloneNode(true);
     copy.removeAttribute('id');
+    ['width', 'height', 'font-family', 'font-size', 'font-weight', 'font-style', 'line-height',
+     'border-top-width', 'border-right-width', 'border-bottom-width', 'border-left-width',
+     'border-top-style', 'border-right-style', 'border-bottom-style',
+     'border-left-style'].forEach(function(property) {
+      copy.style.setProperty(property, design.getPropertyValue(property));
+    });
     copy.hidden = false;
     copy.style.visibility = 'hidden';
     return copy;
@@ -99,14 +156,6 @@ function kennisquizDefaultButton(dialog, ok) {
     }
   });
 }
-// A panel takes no focus from a click or a tap; a button takes it in every
-// engine (WebKit gives none of its own).
-function kennisquizTakesNoFocusOnClick(element) {
-  element.addEventListener('mousedown', function(event) { event.preventDefault(); });
-}
-function kennisquizTakesFocusOnClick(element) {
-  element.addEventListener('mousedown', function() { element.focus(); });
-}
 // A live region that has just appeared says nothing of the text it already
 // holds: its text is put back a moment later, as a change.
 function kennisquizReadOut(element) {
@@ -117,6 +166,12 @@ function kennisquizReadOut(element) {
   });
 }
 addEventListener('resize', kennisquizFit);
+// The form as it fits this screen, from the first paint on; the moment it
+// is painted, and so takes input, marked.
+kennisquizFit();
+requestAnimationFrame(function() {
+  setTimeout(function() { performance.mark('kennisquiz-getekend'); });
+});
 // Started again in the page itself: a tab the maker opened from a blob:
 // address cannot be reloaded.
 document.querySelector('#afgesloten button').addEventListener('click', function() {

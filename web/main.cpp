@@ -95,13 +95,12 @@ void ShowWhenMade(const std::string& moment) {
                    ended.call<val>("querySelector", val(std::string("button"))));
 }
 
-// The program from its start: a new form over the page's element, with
+// The program from its start: a new form over the page's controls, with
 // nothing of a run before it.
 void StartForm() {
   val document = val::global("document");
   val root = document.call<val>("getElementById", val("kennisquiz"));
   form1.reset();
-  root.call<void>("replaceChildren");
   root.set("hidden", val(false));
   form1 = std::make_unique<web::TForm1>(root, document["title"].as<std::string>());
   val::global("kennisquizFit")();
@@ -143,5 +142,6 @@ int main() {
         val::global("document").call<val>("getElementById", val("afgesloten")).set("hidden", false);
       });
   val::global("performance").call<void>("mark", val("kennisquiz-klaar"));
+  val::global("Module").call<void>("kennisquizStarted");
   return 0;
 }

@@ -1,9 +1,10 @@
 #include "web/unit1.h"
 
+#include <stdexcept>
+
 #include "form/design.h"
 #include "form/dispatch.h"
 #include "form/error_text.h"
-#include "web/look.h"
 #include "web/message_box.h"
 #include "web/text.h"
 
@@ -16,79 +17,29 @@ using quiz::TControl;
 
 val Document() { return val::global("document"); }
 
-void Style(val& element, const char* property, const std::string& value) {
-  element["style"].call<void>("setProperty", val(property), val(value));
-}
-
-std::string Px(int value) { return std::to_string(value) + "px"; }
-
 // A label's text as it shows, at least one blank high.
 void ShowLabelText(val& label, const std::string& bytes) {
   ShowMnemonicText(label, form::MeasuredText(bytes));
 }
 
-val MakeControl(const form::TControlDesign& design) {
-  const char* tag = design.kind == form::TKind::Label  ? "span"
-                    : design.kind == form::TKind::Edit ? "input"
-                                                       : "button";
-  val element = Document().call<val>("createElement", val(tag));
-  const std::string name = quiz::ControlName(design.control);
-  element.set("id", val(name));
-  Style(element, "left", Px(design.left));
-  Style(element, "top", Px(design.top));
-  Style(element, "font", CssFont(design.font));
-  Style(element, "background-color", CssColour(design.colour));
-  switch (design.kind) {
-    case form::TKind::Label:
-      element.set("className", val("label"));
-      ShowLabelText(element, std::string(design.text));
-      break;
-    case form::TKind::Panel:
-      // A button to a screen reader, to touch and to the keyboard: on the
-      // page a pupil without a mouse starts a category with Tab and Enter,
-      // after the form's own tab stops. A click leaves the focus where it
-      // was, as a panel on the desktop takes none.
-      element.set("className", val("panel"));
-      element.set("type", val("button"));
-      element.set("tabIndex", val(0));
-      val::global("kennisquizTakesNoFocusOnClick")(element);
-      element.set("textContent", val(FromWindows1252(design.text)));
-      Style(element, "border-color",
-            CssColour(form::kBevelLight) + " " + CssColour(form::kBevelShadow) + " " +
-                CssColour(form::kBevelShadow) + " " + CssColour(form::kBevelLight));
-      Style(element, "border-width", Px(form::kBevelWidth));
-      break;
-    case form::TKind::Button:
-      // A click focuses a button in every engine, as on the desktop.
-      val::global("kennisquizTakesFocusOnClick")(element);
-      element.set("className", val("button"));
-      element.set("type", val("button"));
-      element.set("textContent", val(FromWindows1252(design.text)));
-      break;
-    case form::TKind::Edit:
-      element.set("className", val("edit"));
-      element.set("type", val("text"));
-      element.set("value", val(FromWindows1252(design.text)));
-      // Named after its prompt; no help from the browser with the answer.
-      element.call<void>("setAttribute", val("aria-labelledby"),
-                         val(std::string(quiz::ControlName(form::kEntryPrompt))));
-      for (const char* off : {"autocomplete", "autocorrect", "autocapitalize", "spellcheck"}) {
-        element.call<void>("setAttribute", val(off),
-                           val(std::string(off) == "spellcheck" ? "false" : "off"));
-      }
-      break;
+// The control of `design` as the page's markup made it (web/form_markup.h),
+// put back as the design has it: its text, shown. The form's creation then
+// hides what it hides, as at a first start.
+val TakeOver(const form::TControlDesign& design) {
+  val element =
+      Document().call<val>("getElementById", val(std::string(quiz::ControlName(design.control))));
+  if (element.isNull()) {
+    throw std::runtime_error(std::string("the page lacks the control ") +
+                             quiz::ControlName(design.control));
   }
-  if (design.kind != form::TKind::Label) {
-    Style(element, "width", Px(design.width));
-    Style(element, "height", Px(design.height));
+  if (design.kind == form::TKind::Label) {
+    ShowLabelText(element, std::string(design.text));
+  } else if (design.kind == form::TKind::Edit) {
+    element.set("value", val(FromWindows1252(design.text)));
+  } else {
+    element.set("textContent", val(FromWindows1252(design.text)));
   }
-  if (design.tabOrder >= 0) element.set("tabIndex", val(design.tabOrder + 1));
-  // Clicks reach the game through the page's one entry, one at a time.
-  if (design.kind != form::TKind::Label && design.kind != form::TKind::Edit) {
-    element.call<void>("addEventListener", val("click"),
-                       val::global("Module")["kennisquizEvent"].call<val>(
-                           "bind", val::null(), val(static_cast<int>(design.control))));
-  }
+  element.set("hidden", val(false));
   return element;
 }
 
@@ -96,24 +47,23 @@ val MakeControl(const form::TControlDesign& design) {
 
 TForm1::TForm1(val root, std::string title, std::string folder)
     : root_(std::move(root)), title_(std::move(title)), quiz_(*this, std::move(folder)) {
-  Style(root_, "width", Px(form::kDesignClientWidth));
-  Style(root_, "height", Px(form::kDesignClientHeight));
-  Style(root_, "background-color", CssColour(form::kBackground));
+  // The controls stand in the page already, in the form's reading order
+  // and with what a screen reader needs; their clicks reach the program
+  // through the page's one entry (web/glue.js).
   elements_.resize(form::kControlCount, val::undefined());
   for (const form::TControlDesign& design : form::kControls) {
-    elements_[static_cast<std::size_t>(design.control)] = MakeControl(design);
-  }
-  // In the form's reading order, and each control the form reads out when
-  // it changes a live region.
-  for (TControl control : form::kReadingOrder) root_.call<void>("append", Element(control));
-  for (TControl read : form::kReadOutOnChange) {
-    Element(read).call<void>("setAttribute", val("aria-live"), val("polite"));
+    elements_[static_cast<std::size_t>(design.control)] = TakeOver(design);
   }
 }
 
 val& TForm1::Element(TControl control) { return elements_.at(static_cast<std::size_t>(control)); }
 
 void TForm1::Start() {
+  // A pupil may have reached a control with Tab before the program ran.
+  val active = Document()["activeElement"];
+  for (const form::TControlDesign& design : form::kControls) {
+    if (active == Element(design.control)) focus_.FocusedBeforeStart(design.control);
+  }
   form::Created(quiz_, ErrorBox());
   Activate();
   // The page opens on the form from its top, wherever the focus is.

@@ -153,8 +153,8 @@ class MakerFlows(page_test.PageDriver):
         self.wait(lambda: len(self.browser.tabs()) == len(maker) + 1, "a tab with the quiz")
         self.browser.switch([t for t in self.browser.tabs() if t not in maker][0])
         try:
-            self.wait(lambda: self.js("return !!document.getElementById('Panel1');"),
-                      "the quiz in its tab")
+            self.wait(lambda: self.js("return performance.getEntriesByName("
+                                      "'kennisquiz-klaar').length > 0;"), "the quiz in its tab")
             self.assertEqual(self.browser.title(), "Toets week 3")
             self.click("Panel1")
             self.wait(lambda: self.text("Label1") == "Wat is één plus één?", "the first question")

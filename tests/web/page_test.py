@@ -657,6 +657,26 @@ class PageFlows(PageDriver):
         self.boxes_until(lambda: self.shown("afgesloten"), "the end")
         self.assertEqual(self.wcag_violations(), [], "the closed screen")
 
+    def test_a_click_before_the_program_is_ready_is_acted_on(self):
+        if type(self.browser) is not engines.Chromium:
+            self.skipTest("only Chromium's driver runs a script of its own in a new page")
+        page = self.three_questions()
+        # A pupil clicks Biologie as soon as the menu shows, before the
+        # program has started: the click is kept and acted on.
+        script = self.browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": """document.addEventListener('DOMContentLoaded', () => {
+                window.clickedEarly = !performance.getEntriesByName('kennisquiz-klaar').length;
+                document.getElementById('Panel1').click();
+            });"""})
+        try:
+            self.browser.open(page.as_uri())
+        finally:
+            self.browser.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                                {"identifier": script["identifier"]})
+        self.assertTrue(self.js("return window.clickedEarly;"), "the click came before the program")
+        self.wait(lambda: self.text("Label1") == "Wat is een cel?", "the category started")
+        self.assertFalse(self.shown("Panel1"))
+
     def test_a_print_shows_the_whole_form_on_the_sheet(self):
         if type(self.browser) is not engines.Chromium:
             self.skipTest("only Chromium's driver prints to the screen")

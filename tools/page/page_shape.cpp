@@ -51,6 +51,11 @@ bool Fits(std::string_view name, std::string_view text) {
   if (name == "STYLE") return !Contains(text, "<");
   if (name == "PROGRAM") return IsBase64(text);
   if (name == "SCRIPT") return !ContainsNoCase(text, "</script") && !Contains(text, "<!--");
+  // The form's markup: elements, never a script or the end of its own.
+  if (name == "FORM") {
+    return !ContainsNoCase(text, "<script") && !ContainsNoCase(text, "</main") &&
+           !Contains(text, "<!--");
+  }
   if (name == "BESTANDEN") return IsCarrierText(text);
   return false;
 }
@@ -116,6 +121,7 @@ std::string FilledGamePage(std::string_view style, std::string_view script,
   fill("STYLE", style);
   fill("SCRIPT", script);
   fill("PROGRAM", program);
+  fill("FORM", "");
   return page;
 }
 
