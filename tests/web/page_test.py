@@ -37,7 +37,7 @@ FILES = {
 FORM_WIDTH, FORM_HEIGHT = 854, 461
 # Phones and tablets: by touch in Chromium at each, at a phone's size in
 # the other engines.
-SMALL_SCREENS = ((360, 640), (390, 844), (768, 1024), (844, 390), (568, 320))
+SMALL_SCREENS = ((360, 640), (390, 844), (768, 1024), (844, 390), (568, 320), (1280, 400))
 
 # Whether the question's label has its top on screen, below any toolbar.
 QUESTION_TOP_IN_VIEW = """
@@ -732,6 +732,10 @@ class PageFlows(PageDriver):
                 self.keys("b")
                 self.tap("Button1")
                 self.box()
+                self.assertEqual(self.js("""return [...document.querySelectorAll(
+                    'dialog.box[open] button')].filter(b => {
+                      const box = b.getBoundingClientRect();
+                      return box.width < 44 || box.height < 44; }).map(b => b.className);"""), [])
                 # The box's text as large as the options'.
                 self.assertGreaterEqual(
                     self.js("return parseFloat(getComputedStyle(document.querySelector("
