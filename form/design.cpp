@@ -37,6 +37,18 @@ bool IsReadOutOnChange(quiz::TControl control) {
   return false;
 }
 
+std::string Instruction(std::size_t categories) {
+  const std::string design(Design(quiz::TControl::Label6).text);
+  if (categories >= quiz::kCategories.size()) return design;
+  if (categories <= 1) return "Klik op de button om het spelletje te beginnen!";
+  std::string instruction = design;
+  const std::string all = std::to_string(quiz::kCategories.size());
+  for (std::size_t at; (at = instruction.find(" " + all + " ")) != std::string::npos;) {
+    instruction.replace(at + 1, all.size(), std::to_string(categories));
+  }
+  return instruction;
+}
+
 const TControlDesign& Design(quiz::TControl control) {
   for (const TControlDesign& design : kControls) {
     if (design.control == control) return design;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "quiz/quiz_flow.h"
@@ -187,6 +188,15 @@ constexpr bool BoxTextScrolls(int textHeight, int screenHeight, int chrome = kBo
 
 // The design of one control.
 const TControlDesign& Design(quiz::TControl control);
+
+// The panel that starts each category, in the order of quiz::kCategories.
+inline constexpr std::array<quiz::TControl, quiz::kCategories.size()> kCategoryPanels{
+    quiz::TControl::Panel1, quiz::TControl::Panel2, quiz::TControl::Panel3};
+
+// The instruction (Label6) for a menu of `categories` panels, in
+// Windows-1252: the design's own for all of them, the same words with
+// their number for fewer, and one for a single panel.
+std::string Instruction(std::size_t categories);
 
 // For a screen reader, in every front end: the order it reads the form in
 // (the instruction, the panels from left to right, the question and its

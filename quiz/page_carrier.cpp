@@ -129,14 +129,20 @@ std::string CarriedProvenance(std::string_view text, bool* tooLong) {
   return provenance;
 }
 
-std::string ProvenanceLine(std::string_view moment,
-                           const std::vector<std::pair<std::string, std::string>>& sources) {
-  // A moment and a few names, each well within the bound together.
-  constexpr std::size_t kMostPerLine = 1024;
-  static_assert(kMostPerLine * 7 < kMaxProvenanceBytes);
+std::string ProvenanceLine(std::string_view moment, std::string_view madeBy,
+                           const std::vector<TProvenanceSource>& sources) {
+  // A moment, a name and a few file and sheet names, each well within the
+  // bound together.
+  constexpr std::size_t kMostPerLine = 512;
+  static_assert(kMostPerLine * 10 < kMaxProvenanceBytes);
   std::string text = "gemaakt " + OneLine(moment, 64) + "\n";
-  for (const auto& [category, source] : sources) {
-    text += OneLine(category, 64) + " " + OneLine(source, kMostPerLine) + "\n";
+  if (!madeBy.empty()) text += "door " + OneLine(madeBy, 128) + "\n";
+  for (const TProvenanceSource& source : sources) {
+    text += OneLine(source.category, 64) + " " + OneLine(source.file, kMostPerLine) + "\n";
+  }
+  for (const TProvenanceSource& source : sources) {
+    if (source.sheet.empty()) continue;
+    text += "blad " + OneLine(source.category, 64) + " " + OneLine(source.sheet, 128) + "\n";
   }
   return CarrierLine(kProvenanceName, text.substr(0, kMaxProvenanceBytes));
 }
@@ -148,17 +154,79 @@ std::string MadeAt(std::string_view provenance) {
   return std::string(provenance.substr(0, std::min(provenance.find('\n'), provenance.size())));
 }
 
-std::string SourceOf(std::string_view provenance, std::string_view category) {
-  while (!provenance.empty()) {
-    const std::size_t end = std::min(provenance.find('\n'), provenance.size());
-    const std::string_view line = provenance.substr(0, end);
-    provenance.remove_prefix(std::min(end + 1, provenance.size()));
-    if (line.size() > category.size() && line.starts_with(category) &&
-        line[category.size()] == ' ') {
-      return std::string(line.substr(category.size() + 1));
+namespace {
+
+// What follows `start` on the first line of `text` that begins with it.
+std::string AfterStart(std::string_view text, std::string_view start) {
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (line.size() > start.size() && line.starts_with(start)) {
+      return std::string(line.substr(start.size()));
     }
   }
   return {};
+}
+
+}  // namespace
+
+std::string SourceOf(std::string_view provenance, std::string_view category) {
+  return AfterStart(provenance, std::string(category) + " ");
+}
+
+std::string MadeBy(std::string_view provenance) { return AfterStart(provenance, "door "); }
+
+std::string SheetOf(std::string_view provenance, std::string_view category) {
+  return AfterStart(provenance, "blad " + std::string(category) + " ");
+}
+
+std::string SettingsLine(const TPageSettings& settings) {
+  if (settings == TPageSettings{}) return {};
+  std::string text;
+  if (settings.shuffled) text += "schud\n";
+  for (std::size_t i = 0; i < kCategories.size(); ++i) {
+    if (settings.leftOut[i]) text += "weg " + std::to_string(i + 1) + "\n";
+    if (!settings.names[i].empty()) {
+      text += "naam " + std::to_string(i + 1) + " " +
+              OneLine(settings.names[i], kMaxCategoryNameBytes) + "\n";
+    }
+  }
+  return CarrierLine(kSettingsName, text);
+}
+
+TPageSettings CarriedSettings(std::string_view text) {
+  TPageSettings settings;
+  std::string said;
+  ForEachLine(text, [&said](std::string_view name, std::string_view encoded) {
+    // A few short lines: anything larger is no settings the tools wrote.
+    if (name != kSettingsName || encoded.size() > 4096) return;
+    if (auto bytes = Decoded(encoded)) said = std::move(*bytes);
+  });
+  std::string_view rest = said;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    if (line == "schud") settings.shuffled = true;
+    // "weg N" and "naam N NAME", N from 1.
+    for (std::string_view verb : {std::string_view("weg "), std::string_view("naam ")}) {
+      if (!line.starts_with(verb) || line.size() < verb.size() + 1) continue;
+      const char digit = line[verb.size()];
+      const auto index = static_cast<std::size_t>(digit - '1');
+      if (digit < '1' || index >= kCategories.size()) continue;
+      if (verb == "weg ") {
+        settings.leftOut[index] = line.size() == verb.size() + 1;
+      } else if (line.size() > verb.size() + 2 && line[verb.size() + 1] == ' ') {
+        settings.names[index] = OneLine(line.substr(verb.size() + 2), kMaxCategoryNameBytes);
+      }
+    }
+  }
+  // At least one category stays in: a page that left all out left none.
+  if (std::all_of(settings.leftOut.begin(), settings.leftOut.end(), [](bool out) { return out; })) {
+    settings.leftOut.fill(false);
+  }
+  return settings;
 }
 
 std::string EncodeBase64(std::string_view bytes) {

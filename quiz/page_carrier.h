@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "quiz/categories.h"
 
 // How the categories travel inside the game page: one element holds a line
 // "NAME BASE64" for each category file, byte for byte. The page's game
@@ -61,16 +64,48 @@ inline constexpr std::size_t kMaxProvenanceBytes = 8192;
 // The provenance's text, empty when the page carries none; `tooLong` (when
 // given) says whether one was passed over for its size.
 std::string CarriedProvenance(std::string_view text, bool* tooLong = nullptr);
-// The provenance of a page made at `moment` from `sources`, each a
-// category's caption and where its questions came from, as a line of the
-// element. A source is kept whole, whatever it holds; what would break its
-// line becomes "?", and one too long for the bound is cut.
-std::string ProvenanceLine(std::string_view moment,
-                           const std::vector<std::pair<std::string, std::string>>& sources);
+// Where a category's questions came from: a file, and the sheet of a
+// workbook (empty for a CSV file or the bundled ones).
+struct TProvenanceSource {
+  std::string category;  // its caption in the program ("Biologie")
+  std::string file;
+  std::string sheet;
+};
+// The provenance of a page made at `moment` by `madeBy` (empty: nobody
+// named) from `sources`, as a line of the element: "gemaakt MOMENT", "door
+// NAME", then "CATEGORY FILE" and "blad CATEGORY SHEET" lines. A name is
+// kept whole, whatever it holds; what would break its line becomes "?", and
+// one too long for the bound is cut.
+std::string ProvenanceLine(std::string_view moment, std::string_view madeBy,
+                           const std::vector<TProvenanceSource>& sources);
+// Who made the page ("door NAME"), or empty.
+std::string MadeBy(std::string_view provenance);
+// The sheet a category came from ("blad CATEGORY SHEET"), or empty.
+std::string SheetOf(std::string_view provenance, std::string_view category);
 // The moment of "gemaakt MOMENT" in a provenance, or empty.
 std::string MadeAt(std::string_view provenance);
 // The source of "CATEGORY SOURCE" in a provenance, or empty.
 std::string SourceOf(std::string_view provenance, std::string_view category);
+
+// What a quiz page's maker chose beside the categories' files: a name of
+// the teacher's own for a category's panel, a category left out, and runs
+// in a new random order each time. All false and empty is the game as it
+// is on the desktop, and such a page carries no line for it.
+inline constexpr std::string_view kSettingsName = "instellingen";
+struct TPageSettings {
+  std::array<std::string, kCategories.size()> names;  // UTF-8; empty: its own caption
+  std::array<bool, kCategories.size()> leftOut{};
+  bool shuffled = false;
+
+  bool operator==(const TPageSettings&) const = default;
+};
+// A name for a panel holds at most this many bytes of UTF-8.
+inline constexpr std::size_t kMaxCategoryNameBytes = 64;
+// The settings as a line of the element; empty when they are the defaults.
+std::string SettingsLine(const TPageSettings& settings);
+// What a page's element says of them; the defaults where it says nothing,
+// or nothing it can be sure of.
+TPageSettings CarriedSettings(std::string_view text);
 
 // Standard base64.
 std::string EncodeBase64(std::string_view bytes);

@@ -46,6 +46,7 @@ void TQuiz::StartCategory(const TCategory& category) {
     window_.ShowMessage(std::string(kNoQuestions));
     return;
   }
+  const std::vector<std::int32_t> numbers = Ordered(records);
   // Then show the first question, still before anything is committed: if
   // that fails, the labels get back what they showed, and nothing else has
   // changed.
@@ -68,8 +69,31 @@ void TQuiz::StartCategory(const TCategory& category) {
     state_.Vragenlijst[slot] = std::move(records[static_cast<std::size_t>(slot - 1)]);
   }
   state_.AantalVragen = count;
+  state_.Records = numbers;
   state_.Positie = 1;
   presented_ = 1;
+}
+
+std::vector<std::int32_t> TQuiz::Ordered(std::vector<TAllevragen>& records) const {
+  std::vector<std::int32_t> numbers(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) numbers[i] = static_cast<std::int32_t>(i + 1);
+  if (!order_) return numbers;
+  const std::vector<std::size_t> order = order_(records.size());
+  // Each record once, or the files' order.
+  std::vector<bool> seen(records.size(), false);
+  if (order.size() != records.size()) return numbers;
+  for (std::size_t at : order) {
+    if (at >= records.size() || seen[at]) return numbers;
+    seen[at] = true;
+  }
+  std::vector<TAllevragen> shuffled;
+  shuffled.reserve(records.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    shuffled.push_back(std::move(records[order[i]]));
+    numbers[i] = static_cast<std::int32_t>(order[i] + 1);
+  }
+  records = std::move(shuffled);
+  return numbers;
 }
 
 void TQuiz::PresentQuestion(std::int32_t slot) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "quiz/categories.h"
 #include "quiz/question_bank.h"
@@ -20,7 +22,15 @@ struct TQuizState {
   std::int32_t Positie = 0;       // slot of the question on display
   std::string JuistAntwoord;      // key of the question last answered
   std::string GegevenAntwoord;    // what the player typed for it
+  // The record of the category files (from 1) in each slot of the run on
+  // play, in the slots' order: 1, 2, 3 ... unless the run is shuffled.
+  std::vector<std::int32_t> Records;
 };
+
+// The order a run presents a category's records in, given how many there
+// are: their numbers from 0, each once. By default the files' order; a
+// quiz page may shuffle each run.
+using TOrder = std::function<std::vector<std::size_t>(std::size_t count)>;
 
 // The operations that the window's events run. One object lives as long as
 // the program; it changes the window only through TWindowOps. A category
@@ -40,6 +50,9 @@ class TQuiz {
   void Button3Click();  // "Ander quiz kiezen"
 
   void StartCategory(const TCategory& category);
+  // Each run from now on presents its records in `order`'s order; an order
+  // that is not one of all the records is passed over.
+  void SetOrder(TOrder order) { order_ = std::move(order); }
   void PresentQuestion(std::int32_t slot);
 
   const TQuizState& State() const { return state_; }
@@ -54,12 +67,15 @@ class TQuiz {
   void Present(const TAllevragen& question);
   // Puts back on the labels the slot they showed last.
   void RestorePresented();
+  // `records` in the run's order; the record number of each, from 1.
+  std::vector<std::int32_t> Ordered(std::vector<TAllevragen>& records) const;
 
   TWindowOps& window_;
   std::string folder_;
   TQuizState state_;
   bool inQuiz_ = false;
   std::int32_t presented_ = 0;  // slot on the question labels; 0: none yet
+  TOrder order_;
 };
 
 }  // namespace quiz

@@ -20,13 +20,37 @@ TEST(PageCarrier, TakesTheKnownFilesAndPassesOverWhatIsNot) {
 }
 
 TEST(PageCarrier, TheProvenanceSaysWhenAndFromWhat) {
-  const std::string provenance =
-      "gemaakt 2026-12-16 09.00.00\nBiologie toets week 3.xlsx\nProgrammeren meegeleverd\n";
+  const std::string line = ProvenanceLine(
+      "2026-12-16 09.00.00", "Juf Anna",
+      {{"Biologie", "toets week 3.xlsx", "Week 3"}, {"Programmeren", "meegeleverd", ""}});
+  const std::string provenance = CarriedProvenance(line);
+  EXPECT_EQ(provenance,
+            "gemaakt 2026-12-16 09.00.00\ndoor Juf Anna\nBiologie toets week 3.xlsx\n"
+            "Programmeren meegeleverd\nblad Biologie Week 3\n");
+  EXPECT_EQ(MadeBy(provenance), "Juf Anna");
+  EXPECT_EQ(SheetOf(provenance, "Biologie"), "Week 3");
+  EXPECT_EQ(SheetOf(provenance, "Programmeren"), "");
   EXPECT_EQ(MadeAt(provenance), "2026-12-16 09.00.00");
   EXPECT_EQ(SourceOf(provenance, "Biologie"), "toets week 3.xlsx");
   EXPECT_EQ(SourceOf(provenance, "Programmeren"), "meegeleverd");
   EXPECT_EQ(SourceOf(provenance, "Psychopathologie"), "");
   EXPECT_EQ(MadeAt("Biologie x\n"), "");
+}
+
+TEST(PageCarrier, SettingsTravelAsALineAndOnlyWhatIsSureComesBack) {
+  EXPECT_EQ(SettingsLine({}), "");  // the game as it is: no line
+  TPageSettings settings;
+  settings.names[2] = "Code & zo";
+  settings.leftOut[1] = true;
+  settings.shuffled = true;
+  const std::string line = SettingsLine(settings);
+  EXPECT_EQ(line, CarrierLine(kSettingsName, "schud\nweg 2\nnaam 3 Code & zo\n"));
+  EXPECT_EQ(CarriedSettings("\n" + line), settings);
+  // Lines it does not know, a category it does not have, all left out.
+  const std::string odd = CarrierLine(kSettingsName,
+                                      "naam 9 x\nweg 1 2\nkleur rood\nweg 1\n"
+                                      "weg 2\nweg 3\n");
+  EXPECT_EQ(CarriedSettings(odd), TPageSettings{});
 }
 
 TEST(PageCarrier, Base64BothWays) {

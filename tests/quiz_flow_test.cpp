@@ -323,5 +323,39 @@ TEST(QuizFlowFailure, FailedFirstQuestionLeavesTheWindowAndStateAsBefore) {
   EXPECT_EQ(first.State().VraagNummer, 0);
 }
 
+// A shuffled run presents the records in its order; each verdict, the
+// count and the score are those of the questions as presented, and the run
+// knows which record each slot holds. An order that is no order of all the
+// records is passed over.
+TEST_F(QuizFlow, AShuffledRunJudgesEachQuestionAsPresented) {
+  WriteCategory(dir, kCategories[0], 3, "Vraag");
+  quiz.SetOrder([](std::size_t count) {
+    std::vector<std::size_t> order;
+    for (std::size_t i = count; i > 0; --i) order.push_back(i - 1);
+    return order;
+  });
+  quiz.Panel1Click();
+  EXPECT_EQ(window.Caption(TControl::Label1), "  Vraag 3?");
+  EXPECT_EQ(quiz.State().Records, (std::vector<std::int32_t>{3, 2, 1}));
+  Answer(KeyOf(3));  // right for question 3
+  EXPECT_EQ(window.Caption(TControl::Label1), "  Vraag 2?");
+  Answer(KeyOf(1));  // wrong for question 2
+  EXPECT_EQ(window.Caption(TControl::Label1), "  Vraag 1?");
+  Answer(KeyOf(1));
+  EXPECT_EQ(
+      window.messages,
+      (Messages{"Dat is juist!", "Dit is helaas niet juist! Antwoord " + KeyOf(2) + " is juist!",
+                "Dat is juist!", "Jou score is 67 %!"}));
+
+  for (const auto& broken : {std::vector<std::size_t>{0, 0, 1}, std::vector<std::size_t>{0, 1},
+                             std::vector<std::size_t>{0, 1, 7}}) {
+    quiz.SetOrder([broken](std::size_t) { return broken; });
+    quiz.Panel1Click();
+    EXPECT_EQ(window.Caption(TControl::Label1), "  Vraag 1?");
+    EXPECT_EQ(quiz.State().Records, (std::vector<std::int32_t>{1, 2, 3}));
+    quiz.Button3Click();
+  }
+}
+
 }  // namespace
 }  // namespace quiz::test

@@ -1,5 +1,6 @@
 #include "web/form_markup.h"
 
+#include <algorithm>
 #include <set>
 
 #include "form/design.h"
@@ -66,12 +67,17 @@ std::string Control(const form::TControlDesign& design, bool hidden) {
       return "<span class=\"label\"" + attributes +
              (form::IsReadOutOnChange(design.control) ? " aria-live=\"polite\"" : "") + ">" +
              LabelText(form::MeasuredText(design.text)) + "</span>";
-    case form::TKind::Panel:
+    case form::TKind::Panel: {
       // A button to a screen reader, to touch and to the keyboard: on the
       // page a pupil without a mouse starts a category with Tab and Enter,
-      // after the form's own tab stops.
-      return "<button type=\"button\" class=\"panel\" tabindex=\"0\"" + attributes + ">" +
+      // after the form's own tab stops. It names the category it starts,
+      // for a page that renames or leaves it out.
+      const auto panel =
+          std::find(form::kCategoryPanels.begin(), form::kCategoryPanels.end(), design.control);
+      return "<button type=\"button\" class=\"panel\" tabindex=\"0\"" + attributes +
+             " data-categorie=\"" + std::to_string(panel - form::kCategoryPanels.begin()) + "\">" +
              Escaped(Utf8(design.text)) + "</button>";
+    }
     case form::TKind::Button:
       return "<button type=\"button\" class=\"button\"" + attributes + ">" +
              Escaped(Utf8(design.text)) + "</button>";

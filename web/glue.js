@@ -166,6 +166,26 @@ function kennisquizReadOut(element) {
   });
 }
 addEventListener('resize', kennisquizFit);
+// What the page's maker chose for the panels (a name of the teacher's own,
+// a category left out), from the first paint on; the program keeps to it.
+function kennisquizChosenPanels() {
+  var carried = document.getElementById('kennisquiz-bestanden');
+  var line = carried && carried.textContent.split('\n').map(function(each) {
+    return each.trim();
+  }).filter(function(each) { return each.indexOf('instellingen ') === 0; })[0];
+  if (!line) return;
+  var said = new TextDecoder().decode(kennisquizBytes(line.slice('instellingen '.length)));
+  said.split('\n').forEach(function(choice) {
+    var words = choice.split(' ');
+    var panel = document.querySelector('.panel[data-categorie="' + (Number(words[1]) - 1) + '"]');
+    if (!panel) return;
+    if (words[0] === 'weg' && words.length === 2) panel.hidden = true;
+    if (words[0] === 'naam' && words.length > 2) {
+      panel.textContent = choice.slice(words[0].length + words[1].length + 2);
+    }
+  });
+}
+kennisquizChosenPanels();
 // The form as it fits this screen, from the first paint on; the moment it
 // is painted, and so takes input, marked.
 kennisquizFit();

@@ -21,6 +21,8 @@ namespace {
 using emscripten::val;
 
 std::unique_ptr<web::TForm1> form1;
+// What the page's maker chose beside the categories.
+quiz::TPageSettings settings;
 
 // Page addresses are UTF-8 once decoded; lower case follows Unicode, as
 // the browser knows it.
@@ -103,6 +105,7 @@ void StartForm() {
   form1.reset();
   root.set("hidden", val(false));
   form1 = std::make_unique<web::TForm1>(root, document["title"].as<std::string>());
+  form1->Choose(settings);
   val::global("kennisquizFit")();
   form1->Start();
 }
@@ -127,6 +130,7 @@ int main() {
     const std::string carried = bundled["textContent"].as<std::string>();
     web::UnpackCategories(carried, std::string(quiz::kCategoryFolder));
     ShowWhenMade(quiz::MadeAt(quiz::CarriedProvenance(carried)));
+    settings = quiz::CarriedSettings(carried);
   }
   document.set("title", val(PageTitle()));
   form::Started(

@@ -1,5 +1,8 @@
 #include "web/unit1.h"
 
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <stdexcept>
 
 #include "form/design.h"
@@ -58,6 +61,31 @@ TForm1::TForm1(val root, std::string title, std::string folder)
 
 val& TForm1::Element(TControl control) { return elements_.at(static_cast<std::size_t>(control)); }
 
+void TForm1::Choose(const quiz::TPageSettings& settings) {
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < form::kCategoryPanels.size(); ++i) {
+    const TControl panel = form::kCategoryPanels[i];
+    if (settings.leftOut[i]) {
+      leftOut_.push_back(panel);
+      Element(panel).set("hidden", val(true));
+      continue;
+    }
+    ++shown;
+    if (!settings.names[i].empty()) Element(panel).set("textContent", val(settings.names[i]));
+  }
+  ShowLabelText(Element(TControl::Label6), form::Instruction(shown));
+  if (settings.shuffled) {
+    quiz_.SetOrder([](std::size_t count) {
+      std::vector<std::size_t> order(count);
+      std::iota(order.begin(), order.end(), std::size_t{0});
+      // The browser's own randomness (crypto.getRandomValues) seeds it.
+      std::mt19937 random(std::random_device{}());
+      std::shuffle(order.begin(), order.end(), random);
+      return order;
+    });
+  }
+}
+
 void TForm1::Start() {
   // A pupil may have reached a control with Tab before the program ran.
   val active = Document()["activeElement"];
@@ -86,6 +114,8 @@ form::TReport TForm1::ErrorBox() {
 }
 
 void TForm1::SetVisible(TControl control, bool visible) {
+  // A category the page left out never shows.
+  if (visible && std::find(leftOut_.begin(), leftOut_.end(), control) != leftOut_.end()) return;
   val& element = Element(control);
   if (!visible) {
     focus_.Hidden(control);

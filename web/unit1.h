@@ -7,6 +7,7 @@
 
 #include "form/dispatch.h"
 #include "form/focus.h"
+#include "quiz/page_carrier.h"
 #include "quiz/quiz_flow.h"
 #include "quiz/window_ops.h"
 
@@ -31,6 +32,12 @@ class TForm1 final : public quiz::TWindowOps {
   void ShowMessage(const std::string& text) override;
   void Terminate() override;
 
+  // What the page's maker chose: a name of the teacher's own on a
+  // category's panel, a category left out (its panel never shows; the
+  // others keep their places, the instruction counts them), and runs in a
+  // new random order each time. Before Start.
+  void Choose(const quiz::TPageSettings& settings);
+
   // Shows the form as the program starts: the quiz's creation, then the
   // focus where it goes at the first activation.
   void Start();
@@ -54,6 +61,7 @@ class TForm1 final : public quiz::TWindowOps {
   std::string title_;
   quiz::TQuiz quiz_;
   form::TFocusMemory focus_;
+  std::vector<quiz::TControl> leftOut_;  // never shown
   bool focusLost_ = false;
   bool ended_ = false;
 };

@@ -8,6 +8,7 @@
 #include "quiz/page_carrier.h"
 #include "tool_run.h"
 #include "tools/maker/file_name.h"
+#include "tools/maker/page_settings.h"
 #include "tools/page/page_shape.h"
 #include "tools/page/web_page.h"
 #include "tools/sheets/category_workbook.h"
@@ -42,8 +43,10 @@ TEST(Maker, AChosenSheetWithMistakesChangesNothingAndNoPageIsMadeUntilAGoodOne) 
   TMakerFolder made;
   const tools::maker::TStep step = made.maker.Choose(0, "toets.csv", kBad);
   EXPECT_FALSE(step.ok);
+  // quiz-import's findings, the file named once above them.
   EXPECT_EQ(step.report,
-            "toets.csv:2: kolom E (sleutel): sleutel \"d\" is geen a, b of c\n"
+            "In toets.csv:\n"
+            "  regel 2: kolom E (sleutel): sleutel \"d\" is geen a, b of c\n"
             "1 fout in toets.csv; er is niets geschreven\n");
   EXPECT_EQ(ReadFile(made.dir.Path("vragen.txt")), "oud\r\n");
   EXPECT_EQ(made.maker.Source(0), "meegeleverd");
@@ -204,6 +207,55 @@ TEST(Maker, SaysWhatQuizCheckFindsAndWhyTheQuizCannotBeTried) {
             "zijn\nZo kan de quiz niet geprobeerd worden.\n");
 }
 
+// A page of the teacher's own: a category renamed, one left out (whose
+// files need not even be there), shuffled, named after its maker; it all
+// comes back with the page.
+TEST(Maker, APageOfTheTeachersOwnCategoriesComesBackWithItsChoices) {
+  TMakerFolder made;  // Psychopathologie and Programmeren have no files
+  ASSERT_TRUE(made.maker.Choose(0, "bio.csv", kGood).ok);
+  tools::maker::TPageChoices& choices = made.maker.Choices();
+  EXPECT_EQ(choices.Name(0, "  Cellen en weefsels ").report,
+            "Biologie heet in de quiz Cellen en weefsels.\n");
+  EXPECT_EQ(choices.Name(1, "H\u2082O").report,
+            "De naam \"H\u2082O\" heeft een teken dat het spel niet kan tonen (\"\u2082\" "
+            "(U+2082)). Psychopathologie heet in de quiz Psychopathologie.\n");
+  EXPECT_FALSE(choices.Name(1, std::string(65, 'x')).ok);
+  EXPECT_TRUE(choices.Include(1, false).ok);
+  EXPECT_EQ(choices.Include(2, false).report, "Programmeren staat niet in de quiz.\n");
+  const tools::maker::TStep last = choices.Include(0, false);
+  EXPECT_FALSE(last.ok);
+  EXPECT_EQ(last.report,
+            "Er moet ten minste \xC3\xA9\xC3\xA9n categorie in de quiz blijven; Biologie blijft "
+            "erin.\n");
+  choices.Shuffle(true);
+  EXPECT_TRUE(choices.MadeBy("Juf Anna").ok);
+
+  const tools::maker::TMadePage page = made.maker.Page(kGamePage, "2026-12-17 09.00.00");
+  ASSERT_TRUE(page.page) << page.report;
+  EXPECT_EQ(page.report, "De quizpagina is gemaakt, met Biologie (1 vraag).\n");
+  const std::string_view carried = quiz::CarrierText(*page.page);
+  quiz::TPageSettings expected;
+  expected.names[0] = "Cellen en weefsels";
+  expected.leftOut = {false, true, true};
+  expected.shuffled = true;
+  EXPECT_EQ(quiz::CarriedSettings(carried), expected);
+  EXPECT_EQ(quiz::CarriedFiles(carried).size(), 3u);  // Biologie's alone
+  EXPECT_EQ(quiz::MadeBy(quiz::CarriedProvenance(carried)), "Juf Anna");
+
+  TMakerFolder next;
+  const tools::maker::TStep opened = next.maker.Open("eigen.html", *page.page);
+  EXPECT_TRUE(opened.ok);
+  EXPECT_TRUE(opened.whole);
+  EXPECT_EQ(opened.report,
+            "eigen.html is gemaakt op 2026-12-17 09.00.00 door Juf Anna\n"
+            "Biologie: 1 vraag uit bio.csv (via eigen.html), in de quiz \"Cellen en weefsels\"\n"
+            "Psychopathologie: staat niet in eigen.html; de vragen van meegeleverd blijven\n"
+            "Programmeren: staat niet in eigen.html; de vragen van meegeleverd blijven\n"
+            "De vragen staan in elke ronde in een andere volgorde.\n");
+  EXPECT_EQ(next.maker.Choices().Settings(), expected);
+  EXPECT_EQ(next.maker.Choices().Maker(), "Juf Anna");
+}
+
 TEST(MakerFileName, FitForEverySystemThePageMayBeCopiedTo) {
   const struct {
     std::string_view typed;
@@ -275,7 +327,8 @@ TEST(Maker, AWorkbookOfSeveralSheetsIsReadByTheSheetChosen) {
     EXPECT_TRUE(made.maker.Choose(0, name, bytes).ok) << name;
     const tools::maker::TStep wrong = made.maker.Choose(0, name, bytes, "Fout");
     EXPECT_FALSE(wrong.ok);
-    EXPECT_TRUE(wrong.report.starts_with(std::string(name) + ", blad Fout: rij 2, kolom B (a): "))
+    EXPECT_TRUE(wrong.report.starts_with("In " + std::string(name) +
+                                         " (blad Fout):\n  rij 2, kolom B (a): "))
         << wrong.report;
   }
   EXPECT_TRUE(TMaker::Sheets("vraag;a;b;c;sleutel\r\n").empty());

@@ -14,6 +14,7 @@ on with a saved page.
 FIXTURES holds toets.xlsx and fouten.xlsx, both saved by LibreOffice Calc.
 """
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -39,6 +40,27 @@ def quiz_import(folder, sheet, *options):
     folder.mkdir(exist_ok=True)
     return subprocess.run([QUIZ_IMPORT, "--map", str(folder), *options, "biologie", sheet.name],
                           cwd=sheet.parent, capture_output=True, text=True)
+
+
+def page_report(cli):
+    """quiz-import's report as the maker shows it: the same findings, the
+    file (and sheet) named once above them."""
+    lines, heading = [], None
+    for line in cli.replace("quiz-import: ", "").splitlines():
+        found = (re.match(r"^(.+?)(?:, blad (.+?))?: (rij .*)$", line) or
+                 re.match(r"^(.+?):(\d+): (.*)$", line))
+        if not found:
+            lines.append(line)
+            continue
+        if found.re.pattern.startswith("^(.+?)(?:"):
+            file, sheet, rest = found.groups()
+        else:
+            file, sheet, rest = found.group(1), None, "regel " + found.group(2) + ": " + found.group(3)
+        if heading is None:
+            heading = f"In {file}" + (f" (blad {sheet})" if sheet else "") + ":"
+            lines.append(heading)
+        lines.append("  " + rest)
+    return "".join(line + "\n" for line in lines)
 
 
 class MakerFlows(page_test.PageDriver):
@@ -90,10 +112,9 @@ class MakerFlows(page_test.PageDriver):
         sheet = pathlib.Path(FIXTURES) / "fouten.xlsx"
         cli = quiz_import(self.scratch / "fouten", sheet)
         self.assertEqual(cli.returncode, 2, cli.stderr)
-        # quiz-import's report, line for line, without the tool's own name.
-        self.assertEqual(self.choose("bestand-0", sheet, "0"),
-                         cli.stderr.replace("quiz-import: ", ""))
-        self.assertIn("fouten.xlsx: rij 3, kolom B (a): optie a is 34 tekens lang", self.report("0"))
+        # quiz-import's report, the file named once above its lines.
+        self.assertEqual(self.choose("bestand-0", sheet, "0"), page_report(cli.stderr))
+        self.assertIn("\n  rij 3, kolom B (a): optie a is 34 tekens lang", self.report("0"))
         self.assertEqual(self.text("bron-0"), "meegeleverd")
         self.click("bewaar")
         self.wait(lambda: self.report("pagina"), "the refusal")
@@ -108,7 +129,8 @@ class MakerFlows(page_test.PageDriver):
         cli = quiz_import(self.scratch / "toets", sheet)
         self.assertEqual(cli.returncode, 0, cli.stderr)
         self.assertEqual(self.choose("bestand-0", sheet, "0"),
-                         cli.stdout.split("Biologie: ")[0] + "Biologie: 5 vragen uit toets.xlsx\n")
+                         page_report(cli.stdout.split("Biologie: ")[0]) +
+                         "Biologie: 5 vragen uit toets.xlsx\n")
         self.assertEqual(self.text("bron-0"), "toets.xlsx")
         self.click("naam")
         self.js("document.getElementById('naam').select();")
@@ -144,6 +166,51 @@ class MakerFlows(page_test.PageDriver):
         self.choose("bestand-0", pathlib.Path(FIXTURES) / "fouten.xlsx", "0")
         self.choose("bestand-1", pathlib.Path(FIXTURES) / "toets.xlsx", "1")
         self.assertEqual(self.wcag_violations(), [], "the maker with its reports")
+
+    def test_a_page_of_own_categories_shuffled_plays_as_chosen(self):
+        sheet = pathlib.Path(FIXTURES) / "toets.xlsx"
+        cli = quiz_import(self.scratch / "eigen", sheet)
+        self.assertEqual(cli.returncode, 0, cli.stderr)
+        folder = self.scratch / "eigen"
+        questions = (folder / "vragen.txt").read_bytes().decode("cp1252").splitlines()
+        keys = dict(zip(questions, (folder / "antwoordsleutel.txt").read_text().split()))
+        self.choose("bestand-0", sheet, "0")
+        # Biologie renamed, Programmeren left out, the questions shuffled.
+        self.js("const name = document.getElementById('naam-0'); name.value = 'Cellen';"
+                "name.dispatchEvent(new Event('change'));")
+        self.assertEqual(self.report("0"), "Biologie heet in de quiz Cellen.\n")
+        self.click("in-2")
+        self.assertEqual(self.report("2"), "Programmeren staat niet in de quiz.\n")
+        self.click("schud")
+        self.js("document.getElementById('naam').value = 'Eigen quiz';")
+        self.click("bewaar")
+        page = self.downloaded("Eigen quiz.html")
+        orders = []
+        for _ in range(4):
+            self.open(page)
+            self.assertEqual([self.text("Panel1"), self.text("Panel2")],
+                             ["Cellen", "Psychopathologie"])
+            self.assertFalse(self.shown("Panel3"))
+            self.assertEqual(self.text("Label6"), "Kies één van de 2  spelletjes door op één van "
+                                                  "de 2 buttons te klikken!")
+            self.click("Panel1")
+            order = []
+            while True:
+                self.wait(lambda: self.text("Label1") not in order[-1:] + [""],
+                          "the next question")
+                question = self.text("Label1")
+                order.append(question)
+                self.answer(keys[question])
+                if len(order) == len(questions):
+                    break
+                self.assertEqual(self.close_box(), "Dat is juist!")
+            self.assertEqual(self.boxes_until(lambda: self.shown("Panel1"), "the menu"),
+                             ["Dat is juist!", "Jou score is 100 %!"])
+            self.assertEqual(sorted(order), sorted(questions))
+            orders.append(order)
+            if len(set(map(tuple, orders))) > 1:
+                break
+        self.assertGreater(len(set(map(tuple, orders))), 1, "every run in the same order")
 
     def test_the_quiz_is_tried_before_it_is_saved(self):
         self.choose("bestand-0", pathlib.Path(FIXTURES) / "toets.xlsx", "0")
@@ -230,7 +297,7 @@ class ChromiumMaker(MakerFlows, unittest.TestCase):
     def test_a_workbook_of_several_sheets_is_read_by_the_sheet_chosen(self):
         workbook = pathlib.Path(FIXTURES).parent / "workbook" / "werkmap.xlsx"
         self.assertEqual(self.choose("bestand-0", workbook, "0"),
-                         'werkmap.xlsx, blad Vragen: rij 3, kolom E (Sleutel): sleutel " A " '
+                         'In werkmap.xlsx (blad Vragen):\n  rij 3, kolom E (Sleutel): sleutel " A " '
                          'gelezen als "a"\nBiologie: 3 vragen uit werkmap.xlsx\n')
         self.assertTrue(self.shown("bladregel-0"))
         self.assertEqual(self.js("return [...document.getElementById('blad-0').options]"
@@ -239,7 +306,7 @@ class ChromiumMaker(MakerFlows, unittest.TestCase):
         Select(self.browser.driver.find_element("id", "blad-0")).select_by_visible_text("Fout")
         self.wait(lambda: self.report("0"), "the report of the sheet Fout")
         cli = quiz_import(self.scratch / "blad", workbook, "--blad", "Fout")
-        self.assertEqual(self.report("0"), cli.stderr.replace("quiz-import: ", ""))
+        self.assertEqual(self.report("0"), page_report(cli.stderr))
         # A CSV file has no sheets to choose from.
         self.choose("bestand-0", pathlib.Path(FIXTURES).parent / "sheet" / "toets-utf8-komma.csv",
                     "0")

@@ -8,6 +8,7 @@
 #include "quiz/text_reader.h"
 #include "tools/common/cli_dutch.h"
 #include "tools/common/text.h"
+#include "tools/maker/page_settings.h"
 #include "tools/page/page_shape.h"
 #include "tools/page/quiz_page.h"
 #include "tools/page/web_page.h"
@@ -65,15 +66,18 @@ std::string Capitalised(std::string text) {
 
 }  // namespace
 
-TMaker::TMaker(fs::path folder) : folder_(std::move(folder)) {
+TMaker::TMaker(fs::path folder)
+    : folder_(std::move(folder)), choices_(std::make_unique<TPageChoices>()) {
   source_.fill(std::string(kBundled));
 }
+
+TMaker::~TMaker() = default;
 
 TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_view bytes,
                      const std::string& sheet) {
   const quiz::TCategory& which = quiz::kCategories[category];
   if (bytes.size() > quiz::kMaxFileBytes) return TooLarge(category, file);
-  const TSheetLines lines(file, sheet, false);
+  const TSheetLines lines(file, sheet, TSheetLines::TFor::Page);
   std::string refusal;
   const std::optional<TSheetImport> import = ImportSheet(bytes, lines, file, sheet, "", refusal);
   if (!import) {
@@ -90,6 +94,12 @@ TStep TMaker::Choose(std::size_t category, const std::string& file, std::string_
   refused_[category].clear();
   source_[category] = SourceName(file);
   via_[category].clear();
+  // The sheet read: the one chosen, or a workbook's first.
+  sheet_[category] = sheet;
+  if (sheet.empty()) {
+    const std::vector<std::string> sheets = Sheets(bytes);
+    if (!sheets.empty()) sheet_[category] = sheets.front();
+  }
   return {true, WarningsReport(lines, *import) + std::string(which.caption) + ": " +
                     QuestionCount(import->questions) + " uit " + file + WithWarnings(*import) +
                     "\n"};
@@ -131,11 +141,22 @@ TStep TMaker::Open(const std::string& file, std::string_view page) {
               "dat is overgeslagen\n";
   }
   if (const std::string made = quiz::MadeAt(provenance); !made.empty()) {
-    report += file + " is gemaakt op " + made + "\n";
+    const std::string by = quiz::MadeBy(provenance);
+    report += file + " is gemaakt op " + made + (by.empty() ? "" : " door " + by) + "\n";
   }
+  // What the page chose comes back with it, as it stands.
+  const quiz::TPageSettings settings = quiz::CarriedSettings(carried);
+  choices_->Take(settings, quiz::MadeBy(provenance));
   std::size_t taken = 0;
+  std::size_t carriedCategories = 0;
   for (std::size_t i = 0; i < kCategoryCount; ++i) {
     const quiz::TCategory& category = quiz::kCategories[i];
+    if (settings.leftOut[i]) {
+      report += std::string(category.caption) + ": staat niet in " + file + "; de vragen van " +
+                Source(i) + " blijven\n";
+      continue;
+    }
+    ++carriedCategories;
     std::array<std::optional<std::string_view>, 3> found;
     const std::array<std::string_view, 3> names = {category.vragen, category.antwoorden,
                                                    category.antwoordsleutel};
@@ -161,35 +182,42 @@ TStep TMaker::Open(const std::string& file, std::string_view page) {
     const std::string first = quiz::SourceOf(provenance, category.caption);
     source_[i] = first.empty() ? SourceName(file) : SourceName(first);
     via_[i] = first.empty() ? std::string() : SourceName(file);
+    sheet_[i] = quiz::SheetOf(provenance, category.caption);
     std::size_t count = 0;
     try {
       count = quiz::LoadCategory(category, fs::path(folder_).generic_string()).size();
     } catch (const quiz::EInOutError&) {
     }
-    report +=
-        std::string(category.caption) + ": " + QuestionsFrom(count, source_[i], via_[i]) + "\n";
+    report += std::string(category.caption) + ": " + QuestionsFrom(count, source_[i], via_[i]) +
+              (settings.names[i].empty() ? "" : ", in de quiz \"" + settings.names[i] + "\"") +
+              "\n";
   }
-  return {taken > 0, report, taken == kCategoryCount};
+  if (settings.shuffled) report += "De vragen staan in elke ronde in een andere volgorde.\n";
+  return {taken > 0, report, taken == carriedCategories};
 }
 
 TMadePage TMaker::Page(std::string_view gamePage, const std::string& moment,
                        TPurpose purpose) const {
   std::string refusals;
   for (std::size_t i = 0; i < kCategoryCount; ++i) {
-    if (!refused_[i].empty()) {
+    if (!refused_[i].empty() && choices_->Included()[i]) {
       refusals += std::string(quiz::kCategories[i].caption) + ": " + refused_[i] +
                   " heeft fouten (hierboven); kies het opnieuw als ze verbeterd zijn\n";
     }
   }
   if (!refusals.empty()) return {std::nullopt, refusals + std::string(Ending(purpose)) + "\n"};
   // Where the questions came from, beside them in the page: the file each
-  // came from first, not the pages it came through.
-  std::vector<std::pair<std::string, std::string>> sources;
+  // came from first, not the pages it came through, and its sheet; then
+  // what the teacher chose for the page.
+  std::vector<quiz::TProvenanceSource> sources;
   for (std::size_t i = 0; i < kCategoryCount; ++i) {
-    sources.emplace_back(std::string(quiz::kCategories[i].caption), source_[i]);
+    if (choices_->Included()[i]) {
+      sources.push_back({std::string(quiz::kCategories[i].caption), source_[i], sheet_[i]});
+    }
   }
-  const std::string provenance = quiz::ProvenanceLine(moment, sources);
-  TQuizPage made = MakeQuizPage({gamePage, folder_, provenance, false, {}});
+  const std::string lines = quiz::ProvenanceLine(moment, choices_->Maker(), sources) +
+                            quiz::SettingsLine(choices_->Settings());
+  TQuizPage made = MakeQuizPage({gamePage, folder_, lines, false, {}, choices_->Included()});
   if (!made.page) {
     return {std::nullopt,
             made.findings + Capitalised(made.refusal) + ". " + std::string(Ending(purpose)) + "\n"};

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ struct TStep {
   bool whole = false;  // a page opened: every category came from it
 };
 
+class TPageChoices;
+
 struct TMadePage {
   std::optional<std::string> page;  // nothing when it is refused
   std::string report;
@@ -39,6 +42,7 @@ class TMaker {
   // `folder` holds the categories the maker starts with; it changes
   // nothing but their files in it.
   explicit TMaker(std::filesystem::path folder);
+  ~TMaker();
 
   // A sheet (.xlsx, .ods, .csv, .txt) chosen for category `category`: its
   // questions take the category's place, or, with any mistake, the
@@ -75,12 +79,19 @@ class TMaker {
   // "meegeleverd", and the quiz page they came by, if any.
   std::string Source(std::size_t category) const;
 
+  // What the teacher chooses for the page beside its questions.
+  TPageChoices& Choices() { return *choices_; }
+  const TPageChoices& Choices() const { return *choices_; }
+
  private:
   std::filesystem::path folder_;
   // The file each category's questions came from, whole, and the page they
   // came by (empty when chosen here).
   std::array<std::string, kCategoryCount> source_;
   std::array<std::string, kCategoryCount> via_;
+  // The sheet of a workbook each category came from; empty otherwise.
+  std::array<std::string, kCategoryCount> sheet_;
+  std::unique_ptr<TPageChoices> choices_;
   // The chosen file with mistakes, per category; empty when there is none.
   std::array<std::string, kCategoryCount> refused_;
 };

@@ -43,6 +43,7 @@ function makerSections() {
     });
     section.querySelector('section').dataset.categorie = i;
     section.querySelector('h2').textContent = caption;
+    section.querySelectorAll('.kop').forEach(function(name) { name.textContent = caption; });
     section.querySelector('input[type=file]').accept = accepted;
     section.querySelector('button').textContent = 'Bewaar ' + caption + ' als werkmap';
     place.append(section);
@@ -82,6 +83,25 @@ function makerRead(input, largest, then) {
 // the page may be copied to.
 function makerPageName() {
   return Module.makerFileName(document.getElementById('naam').value, '.html');
+}
+
+// What the page chose beside its questions, as the program holds it.
+function makerShowChoices() {
+  var choices = Module.makerChoices();
+  choices.names.forEach(function(name, i) {
+    document.getElementById('naam-' + i).value = name;
+    document.getElementById('in-' + i).checked = choices.included[i];
+  });
+  document.getElementById('schud').checked = choices.shuffled;
+  document.getElementById('door').value = choices.madeBy;
+}
+
+// Whether a name fits the panel it goes on, in the panel's own font.
+function makerFitsThePanel(name) {
+  var room = Module.makerPanelRoom();
+  var context = document.createElement('canvas').getContext('2d');
+  context.font = room.font;
+  return context.measureText(name).width <= room.width;
 }
 
 function makerReady() {
@@ -132,6 +152,21 @@ function makerReady() {
     sheet.addEventListener('change', function() {
       if (makerChosen[i]) choose();
     });
+    document.getElementById('naam-' + i).addEventListener('change', function(event) {
+      var name = event.target.value;
+      var step = makerFitsThePanel(name.trim()) ? Module.makerName(i, name) :
+          {ok: false, report: 'De naam "' + name.trim() + '" past niet op de knop in de quiz; ' +
+                              'kies een kortere.\n'};
+      makerReport('verslag-' + i, step.ok, step.report);
+      makerUnsaved = true;
+      makerShowChoices();
+    });
+    document.getElementById('in-' + i).addEventListener('change', function(event) {
+      var step = Module.makerInclude(i, event.target.checked);
+      makerReport('verslag-' + i, step.ok, step.report);
+      makerUnsaved = true;
+      makerShowChoices();
+    });
     document.getElementById('werkmap-' + i).addEventListener('click', function() {
       var caption = document.getElementById('kop-' + i).textContent;
       var bytes = Module.makerWorkbook(i);
@@ -149,6 +184,16 @@ function makerReady() {
     });
   });
   document.getElementById('naam').addEventListener('input', function() { makerUnsaved = true; });
+  document.getElementById('schud').addEventListener('change', function(event) {
+    Module.makerShuffle(event.target.checked);
+    makerUnsaved = true;
+  });
+  document.getElementById('door').addEventListener('change', function(event) {
+    var step = Module.makerMadeBy(event.target.value);
+    makerReport('verslag-pagina', step.ok, step.report);
+    makerUnsaved = true;
+    makerShowChoices();
+  });
   document.getElementById('bewaar').addEventListener('click', function() {
     var made = Module.makerPage(false);
     var name = makerPageName();
@@ -201,6 +246,7 @@ function makerReady() {
         // keeps what was chosen here.
         makerUnsaved = makerUnsaved && !step.whole;
         makerChosen = makerChosen.map(function() { return null; });
+        makerShowChoices();
         document.querySelectorAll('.blad').forEach(function(line) { line.hidden = true; });
         document.getElementById('naam').value = name.replace(/\.html?$/i, '');
       }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "form/design.h"
 #include "platform/local_time.h"
 #include "platform/write.h"
 #include "quiz/categories.h"
@@ -12,9 +13,11 @@
 #include "tools/maker/embedded.h"
 #include "tools/maker/file_name.h"
 #include "tools/maker/maker.h"
+#include "tools/maker/page_settings.h"
 #include "tools/page/web_page.h"
 #include "tools/sheets/sheet_formats.h"
 #include "tools/store/backup_names.h"
+#include "web/look.h"
 
 namespace {
 
@@ -89,6 +92,22 @@ val Workbook(std::size_t category) {
   return bytes ? HandOut(*bytes) : val::null();
 }
 
+val Choices() {
+  const tools::maker::TPageChoices& choices = maker->Choices();
+  val names = val::array();
+  val included = val::array();
+  for (std::size_t i = 0; i < tools::maker::kCategoryCount; ++i) {
+    names.call<void>("push", val(choices.Settings().names[i]));
+    included.call<void>("push", val(choices.Included()[i]));
+  }
+  val result = val::object();
+  result.set("names", names);
+  result.set("included", included);
+  result.set("shuffled", choices.Settings().shuffled);
+  result.set("madeBy", val(choices.Maker()));
+  return result;
+}
+
 std::string Source(std::size_t category) {
   return category < tools::maker::kCategoryCount ? maker->Source(category) : std::string();
 }
@@ -114,6 +133,31 @@ EMSCRIPTEN_BINDINGS(kennisquiz_maker) {
       });
   emscripten::function(
       "makerAccepted", +[] { return tools::AcceptedExtensions(); });
+  emscripten::function(
+      "makerName", +[](std::size_t category, const std::string& name) {
+        return category < tools::maker::kCategoryCount ? Step(maker->Choices().Name(category, name))
+                                                       : val::null();
+      });
+  emscripten::function(
+      "makerInclude", +[](std::size_t category, bool included) {
+        return category < tools::maker::kCategoryCount
+                   ? Step(maker->Choices().Include(category, included))
+                   : val::null();
+      });
+  emscripten::function(
+      "makerShuffle", +[](bool shuffled) { maker->Choices().Shuffle(shuffled); });
+  emscripten::function(
+      "makerMadeBy", +[](const std::string& name) { return Step(maker->Choices().MadeBy(name)); });
+  emscripten::function("makerChoices", &Choices);
+  emscripten::function(
+      "makerPanelRoom", +[] {
+        // The panel's caption area: its width less the bevel on either side.
+        const form::TControlDesign& panel = form::Design(quiz::TControl::Panel1);
+        val room = val::object();
+        room.set("font", val(web::CssFont(panel.font)));
+        room.set("width", panel.width - 2 * form::kBevelWidth);
+        return room;
+      });
   emscripten::function(
       "makerFileName", +[](const std::string& typed, const std::string& extension) {
         return tools::maker::SavedFileName(typed, "kennisquiz", extension);

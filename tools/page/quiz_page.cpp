@@ -4,10 +4,10 @@
 
 #include "platform/paths.h"
 #include "quiz/categories.h"
-#include "tools/common/cli_dutch.h"
-#include "tools/page/web_page.h"
 #include "tools/checks/category_check.h"
 #include "tools/checks/report.h"
+#include "tools/common/cli_dutch.h"
+#include "tools/page/web_page.h"
 
 namespace tools {
 
@@ -16,7 +16,7 @@ TQuizPage MakeQuizPage(const TQuizPageRequest& request) {
   // Measured before anything else, so that a folder far too large is
   // answered at once.
   std::optional<TPage> page =
-      PageWithCategories(request.ownPage, request.folder, request.provenance);
+      PageWithCategories(request.ownPage, request.folder, request.provenance, request.included);
   if (!page) {
     made.refusal =
         "deze tools zijn gebouwd zonder de spelpagina; er kan geen pagina gemaakt worden";
@@ -26,9 +26,12 @@ TQuizPage MakeQuizPage(const TQuizPageRequest& request) {
     made.refusal = *why;
     return made;
   }
+  // A category left out is not checked: the page does not carry it.
   std::vector<quiz_check::TCategoryCheck> checks;
-  for (const quiz::TCategory& category : quiz::kCategories) {
-    checks.push_back(quiz_check::CheckCategory(category, platform::TextOf(request.folder)));
+  for (std::size_t i = 0; i < quiz::kCategories.size(); ++i) {
+    if (!request.included[i]) continue;
+    checks.push_back(
+        quiz_check::CheckCategory(quiz::kCategories[i], platform::TextOf(request.folder)));
   }
   const int status = quiz_check::ExitStatus(checks);
   if (status != 0) made.findings = quiz_check::TextReport(checks);

@@ -26,9 +26,11 @@ std::optional<std::string> CategoryFile(const fs::path& path) {
   }
 }
 
-std::vector<std::string_view> CategoryFiles() {
+std::vector<std::string_view> CategoryFiles(const TIncluded& included) {
   std::vector<std::string_view> files;
-  for (const quiz::TCategory& category : quiz::kCategories) {
+  for (std::size_t i = 0; i < quiz::kCategories.size(); ++i) {
+    if (!included[i]) continue;
+    const quiz::TCategory& category = quiz::kCategories[i];
     files.insert(files.end(), {category.vragen, category.antwoorden, category.antwoordsleutel});
   }
   return files;
@@ -47,14 +49,14 @@ std::string_view LinesTheGameReads(std::string_view bytes) {
 }
 
 std::optional<TPage> PageWithCategories(std::string_view gamePage, const fs::path& folder,
-                                        std::string_view provenance) {
+                                        std::string_view provenance, const TIncluded& included) {
   const auto place = quiz::CarrierPlace(gamePage);
   if (!place) return std::nullopt;
   // Measured first, holding one file at a time, so that refusing a page
   // takes no more memory than the largest file.
   TPage page;
   page.size = gamePage.size() - (place->end - place->start) + 1 + provenance.size();
-  for (std::string_view file : CategoryFiles()) {
+  for (std::string_view file : CategoryFiles(included)) {
     if (const auto bytes = CategoryFile(folder / file)) {
       const std::size_t line = quiz::CarrierLineSize(file, LinesTheGameReads(*bytes).size());
       page.size += line;
@@ -67,7 +69,7 @@ std::optional<TPage> PageWithCategories(std::string_view gamePage, const fs::pat
   if (page.size > kMaxPageBytes) return page;
   std::string lines = "\n";
   lines.reserve(page.size);
-  for (std::string_view file : CategoryFiles()) {
+  for (std::string_view file : CategoryFiles(included)) {
     if (const auto bytes = CategoryFile(folder / file)) {
       lines += quiz::CarrierLine(file, LinesTheGameReads(*bytes));
     }

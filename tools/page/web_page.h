@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "quiz/categories.h"
 
 // The game as one web page: the page carries the category files, byte for
 // byte, in one element (quiz/page_carrier.h); the game in the page writes
@@ -24,17 +27,27 @@ struct TPage {
   std::size_t largestBytes = 0;
 };
 
+// Which categories a page carries, in the order of quiz::kCategories.
+using TIncluded = std::array<bool, quiz::kCategories.size()>;
+constexpr TIncluded AllIncluded() {
+  TIncluded all{};
+  all.fill(true);
+  return all;
+}
+
 // `gamePage` with the category files of `folder` in place of the ones it
 // carried, each as the game reads it (through a link, and only its first
-// 100 lines, past which the game never reads), and then `provenance` (a
-// line of the element, or empty). A file that is not there or cannot be
+// 100 lines, past which the game never reads), those of `included`
+// categories alone, and then `provenance` (lines of the element, or
+// empty). A file that is not there or cannot be
 // read is left out, and the page's game then says so for its category.
 // The page is measured before it is made, one file at a time: one over
 // kMaxPageBytes is never made. Nothing when `gamePage` has no element for
 // the categories.
 std::optional<TPage> PageWithCategories(std::string_view gamePage,
                                         const std::filesystem::path& folder,
-                                        std::string_view provenance = {});
+                                        std::string_view provenance = {},
+                                        const TIncluded& included = AllIncluded());
 
 // Why `page` is too large (over kMaxPageBytes) to be written, naming
 // `largestFile` as the teacher knows it; nothing when it is not.

@@ -45,7 +45,7 @@ std::string Wrapped(std::string_view text, std::size_t width, std::string_view i
 }
 
 std::string TSheetLines::Heading() const {
-  if (!console_) return {};
+  if (for_ == TFor::CommandLine) return {};
   return "In " + file_ + (sheet_.empty() ? "" : " (blad " + Printable(sheet_) + ")") + ":\n";
 }
 
@@ -56,17 +56,18 @@ std::string TSheetLines::Line(const TSheetProblem& problem, bool workbook,
     where = "rij " + std::to_string(problem.line) +
             (problem.column.empty() ? "" : ", " + problem.column) + ": ";
   } else {
-    where = (console_ ? "regel " : "") + std::to_string(problem.line) + ": " +
+    where = (for_ == TFor::CommandLine ? "" : "regel ") + std::to_string(problem.line) + ": " +
             (problem.column.empty() ? "" : problem.column + ": ");
   }
   const std::string text = where + std::string(kind) + problem.message;
-  if (console_) return "  " + Wrapped(text, kConsoleWidth - 2, "    ") + "\n";
+  if (for_ == TFor::Console) return "  " + Wrapped(text, kConsoleWidth - 2, "    ") + "\n";
+  if (for_ == TFor::Page) return "  " + text + "\n";
   const std::string file = file_ + (sheet_.empty() ? "" : ", blad " + Printable(sheet_));
   return file + (workbook ? ": " : ":") + text + "\n";
 }
 
 std::string TSheetLines::Text(std::string_view text) const {
-  if (!console_) return std::string(text) + "\n";
+  if (for_ != TFor::Console) return std::string(text) + "\n";
   return Wrapped(text, kConsoleWidth, "  ") + "\n";
 }
 

@@ -12,13 +12,20 @@ namespace tools {
 // file first, as compilers do, so that an editor can take the teacher
 // there. In a console window of its own (a file dropped on quiz-import.exe)
 // the file is named once, above them, and each line is wrapped at words to
-// the window's width.
+// the window's width. On a page (the maker) the file is named once, above
+// them, and the page wraps them.
 class TSheetLines {
  public:
-  TSheetLines(std::string file, std::string sheet, bool console)
-      : file_(std::move(file)), sheet_(std::move(sheet)), console_(console) {}
+  enum class TFor { CommandLine, Console, Page };
 
-  // "In toets.xlsx (blad Week2):" once, in a console; nothing otherwise.
+  TSheetLines(std::string file, std::string sheet, TFor where)
+      : file_(std::move(file)), sheet_(std::move(sheet)), for_(where) {}
+  TSheetLines(std::string file, std::string sheet, bool console)
+      : TSheetLines(std::move(file), std::move(sheet),
+                    console ? TFor::Console : TFor::CommandLine) {}
+
+  // "In toets.xlsx (blad Week2):" once, in a console or on a page; nothing
+  // on a command line.
   std::string Heading() const;
   // "toets.xlsx, blad Week2: rij 5, kolom B (a): " + `kind` + the message,
   // with its line end; "vragen.csv:5: kolom B (a): ..." for a CSV file.
@@ -29,7 +36,7 @@ class TSheetLines {
  private:
   std::string file_;
   std::string sheet_;
-  bool console_;
+  TFor for_;
 };
 
 // `text` broken at blanks into lines of at most `width` characters (a
