@@ -220,11 +220,13 @@ TEST(CsvImport, RefusesWhatTheGameWouldShowWrong) {
        "sleutel noemen"},
       {"a column twice", "vraag;a;a;b;c;sleutel\nv;x;x;y;z;a\n",
        "1: de kolom \"a\" staat meer dan eens in de kopregel (kolom B en C); laat er één over"},
-      {"a title row above the header", "Toets biologie;;;;\r\n\r\nvraag;a;b;c;sleutel\r\n",
-       "1: de kopregel staat op regel 3, niet op regel 1; haal de regels erboven weg"},
+      // A title row above the header is passed over: what is below counts.
+      {"a title row above a header with nothing below it",
+       "Toets biologie;;;;\r\n\r\nvraag;a;b;c;sleutel\r\n",
+       "1: er staan geen vragen onder de kopregel"},
       {"a title row as rich in commas as in semicolons: ; wins the tie",
-       "Toets, deel 1; biologie\nvraag;a;b;c;sleutel\nv;x;y;z;a\n",
-       "1: de kopregel staat op regel 2, niet op regel 1; haal de regels erboven weg"},
+       "Toets, deel 1; biologie\nvraag;a;b;c;sleutel\nv;x;y;z;d\n",
+       "3: kolom E (sleutel): sleutel \"d\" is geen a, b of c"},
       {"only the header", "vraag;a;b;c;sleutel\r\n", "1: er staan geen vragen onder de kopregel"},
       {"only empty rows", "vraag;a;b;c;sleutel\n;;;;\n\n;;;;\n",
        "1: er staan geen vragen onder de kopregel"},
@@ -321,10 +323,14 @@ TEST(CsvImport, TakesTheCommonDutchHeaders) {
       std::vector<std::string>{"2: kolom E (Juiste antwoord): sleutel \"B\" gelezen als \"b\""});
   EXPECT_EQ(ImportCsv("vraag:;optie a);keuze b.;C;antwoordsleutel\nv;x;y;z;c\n").files.sleutel,
             "c\r\n");
-  EXPECT_EQ(Problems(ImportCsv("Toets week 2;;;;\n\nVraag;Antwoord A;Antwoord B;Antwoord C;Juiste "
-                               "antwoord\nv;x;y;z;a\n")),
-            std::vector<std::string>{
-                "1: de kopregel staat op regel 3, niet op regel 1; haal de regels erboven weg"});
+  // A title above the header is passed over, and said to be.
+  const TSheetImport titled = ImportCsv(
+      "Toets week 2;;;;\n\nVraag;Antwoord A;Antwoord B;Antwoord C;Juiste antwoord\nv;x;y;z;a\n");
+  EXPECT_EQ(Problems(titled), std::vector<std::string>{});
+  EXPECT_EQ(titled.files.vragen, "v\r\n");
+  EXPECT_EQ(Lines(titled.notes),
+            std::vector<std::string>{"1: de kopregel is regel 3; wat erboven staat, is "
+                                     "overgeslagen"});
 }
 
 // What the game plays but hardly as meant is said right away, by row and

@@ -23,8 +23,12 @@ TEST(WorkbookImport, ASheetSavedByLibreOfficeReadsAsItsCsv) {
     EXPECT_EQ(book.files.vragen, csv.files.vragen);
     EXPECT_EQ(book.files.antwoorden, csv.files.antwoorden);
     EXPECT_EQ(book.files.sleutel, csv.files.sleutel);
-    EXPECT_EQ(Lines(book.notes), std::vector<std::string>{"rij 3, kolom E (Sleutel): sleutel "
-                                                          "\" A \" gelezen als \"a\""});
+    // The note column is named, not dropped without a word.
+    EXPECT_EQ(Lines(book.notes),
+              (std::vector<std::string>{"rij 1: de kolom F (Opmerking) wordt niet gebruikt; de "
+                                        "quiz leest alleen vraag, a, b, c en sleutel",
+                                        "rij 3, kolom E (Sleutel): sleutel \" A \" gelezen als "
+                                        "\"a\""}));
   }
 }
 

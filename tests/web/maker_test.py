@@ -241,6 +241,34 @@ class MakerFlows(page_test.PageDriver):
             self.browser.switch(maker[0])
         self.assertEqual(self.saved(), [])
 
+    def test_the_habits_of_a_teachers_sheet_are_read_as_quiz_import_reads_them(self):
+        sheets = pathlib.Path(FIXTURES).parent / "sheet"
+        for name, count in (("gewoonten.xlsx", "3 vragen"), ("gewoonten.ods", "3 vragen"),
+                            ("tekens.csv", "3 vragen")):
+            with self.subTest(name):
+                cli = quiz_import(self.scratch / name, sheets / name)
+                self.assertEqual(cli.returncode, 0, cli.stderr)
+                found = page_report(cli.stdout.split("Biologie: ")[0])
+                self.assertTrue(found.startswith("In " + name + ":\n  r"), found)
+                self.assertEqual(self.choose("bestand-0", sheets / name, "0"),
+                                 found + "Biologie: " + count + " uit " + name +
+                                 cli.stdout.split(" geschreven in ")[1].split("\n")[0]
+                                 .split(str(self.scratch / name))[1] + "\n")
+        self.choose("bestand-0", sheets / "gewoonten.xlsx", "0")
+        self.js("document.getElementById('verslag-0').textContent = '';")
+        self.js("""const sheet = document.getElementById('blad-0');
+                   sheet.value = 'Samengevoegd';
+                   sheet.dispatchEvent(new Event('change'));""")
+        self.wait(lambda: self.report("0"), "the report of the sheet Samengevoegd")
+        cli = quiz_import(self.scratch / "samengevoegd", sheets / "gewoonten.xlsx", "--blad",
+                          "Samengevoegd")
+        self.assertEqual(self.report("0"), page_report(cli.stderr))
+        self.assertIn("E3:E4 zijn samengevoegd", self.report("0"))
+        page = pathlib.Path(MAKER).parent / "kennisquiz-leeg.html"
+        self.assertEqual(self.choose("bestand-1", page, "1"),
+                         "kennisquiz-leeg.html is een quizpagina; kies haar onder Verder met een "
+                         "quizpagina\n")
+
 
 class ChromiumMaker(MakerFlows, unittest.TestCase):
     ENGINE = engines.Chromium
@@ -297,7 +325,9 @@ class ChromiumMaker(MakerFlows, unittest.TestCase):
     def test_a_workbook_of_several_sheets_is_read_by_the_sheet_chosen(self):
         workbook = pathlib.Path(FIXTURES).parent / "workbook" / "werkmap.xlsx"
         self.assertEqual(self.choose("bestand-0", workbook, "0"),
-                         'In werkmap.xlsx (blad Vragen):\n  rij 3, kolom E (Sleutel): sleutel " A " '
+                         'In werkmap.xlsx:\n  rij 1: de kolom F (Opmerking) wordt niet '
+                         'gebruikt; de quiz leest alleen vraag, a, b, c en sleutel\n'
+                         '  rij 3, kolom E (Sleutel): sleutel " A " '
                          'gelezen als "a"\nBiologie: 3 vragen uit werkmap.xlsx\n')
         self.assertTrue(self.shown("bladregel-0"))
         self.assertEqual(self.js("return [...document.getElementById('blad-0').options]"

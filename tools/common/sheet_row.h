@@ -22,7 +22,20 @@ struct TSheetCell {
   // Why a workbook's cell cannot be read as text (a date, a formula), in
   // Dutch; empty when it can, as it always can in a CSV file.
   std::string refusal;
+  // A workbook's column the teacher hid.
+  bool hidden = false;
+  // The cells it was merged with ("E6:E7"), when it is one a merged range
+  // covers: its text is that range's first cell's.
+  std::string merged;
 };
+
+// An empty cell where a row has none written.
+inline TSheetCell EmptyCell(std::size_t line, std::size_t column) {
+  TSheetCell cell;
+  cell.line = line;
+  cell.column = column;
+  return cell;
+}
 
 struct TSheetRow {
   std::vector<TSheetCell> cells;  // at most kMaxColumns
@@ -30,6 +43,8 @@ struct TSheetRow {
   std::size_t width = 0;          // cells in the row, counting those past kMaxColumns
   // The first column past kMaxColumns that holds anything, or 0.
   std::size_t overflow = 0;
+  // A workbook's row the teacher hid (or a filter hides).
+  bool hidden = false;
 };
 
 // "A" for column 1, "Z" for 26, "AA" for 27, as spreadsheets name them.

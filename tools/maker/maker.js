@@ -116,10 +116,12 @@ function makerReady() {
     var input = document.getElementById('bestand-' + i);
     var sheetLine = document.getElementById('bladregel-' + i);
     var sheet = document.getElementById('blad-' + i);
-    var choose = function() {
+    // A new file is read at its first sheet, as quiz-import reads it
+    // without --blad; another sheet only once one is chosen.
+    var choose = function(sheetName) {
       var chosen = makerChosen[i];
       var step = chosen.bytes ?
-          Module.makerChoose(i, chosen.name, chosen.bytes, sheetLine.hidden ? '' : sheet.value) :
+          Module.makerChoose(i, chosen.name, chosen.bytes, sheetName) :
           Module.makerTooLarge(i, chosen.name);
       makerReport('verslag-' + i, step.ok, step.report);
       // The report on screen: the next frame after it.
@@ -146,11 +148,11 @@ function makerReady() {
           return option;
         }));
         sheetLine.hidden = names.length < 2;
-        choose();
+        choose('');
       });
     });
     sheet.addEventListener('change', function() {
-      if (makerChosen[i]) choose();
+      if (makerChosen[i]) choose(sheet.value);
     });
     document.getElementById('naam-' + i).addEventListener('change', function(event) {
       var name = event.target.value;

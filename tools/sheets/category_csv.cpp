@@ -1,5 +1,7 @@
 #include "tools/sheets/category_csv.h"
 
+#include <algorithm>
+
 #include "tools/common/answers_line.h"
 #include "tools/common/text.h"
 #include "tools/sheets/category_import.h"
@@ -28,6 +30,13 @@ TSheetImport ImportCsv(std::string_view bytes) {
     result.encoding = text.encoding;
     TCsvReader reader(text.utf8);
     TImporter importer(result, reader.Separator());
+    // A file of ASCII alone may be Windows-1252 too: it is when a
+    // spreadsheet put "?" for the only characters beyond ASCII.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (text.encoding == "Windows-1252" || (text.encoding == "UTF-8" && ascii)) {
+      importer.WatchQuestionMarks();
+    }
     TSheetRow row;
     try {
       while (reader.Next(row)) {

@@ -40,6 +40,39 @@ bool IsEmpty(const TSheetRow& row) {
 // At most this many of the rows' warnings are listed; the rest counted.
 constexpr std::size_t kMaxWarnings = 50;
 
+// A letter or digit in Windows-1252 bytes: ASCII ones, ², ³, ¹ and µ, and
+// every byte from 0xC0 up but × and ÷.
+bool IsWordByte(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0xB2 ||
+         c == 0xB3 || c == 0xB9 || c == 0xB5 || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+// "H?O": a "?" with a letter or digit on both sides, never a question's end.
+bool HasQuestionMarkInWord(std::string_view bytes) {
+  for (std::size_t i = 1; i + 1 < bytes.size(); ++i) {
+    if (bytes[i] == '?' && IsWordByte(static_cast<unsigned char>(bytes[i - 1])) &&
+        IsWordByte(static_cast<unsigned char>(bytes[i + 1]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The rows' hidden rows named, the first few by number.
+std::string RowList(const std::vector<std::size_t>& rows) {
+  constexpr std::size_t kNamed = 10;
+  std::string text;
+  const std::size_t named = std::min(rows.size(), kNamed);
+  for (std::size_t i = 0; i < named; ++i) {
+    text += (i == 0                                   ? ""
+             : i + 1 == named && named == rows.size() ? " en "
+                                                      : ", ") +
+            std::to_string(rows[i]);
+  }
+  if (named < rows.size()) text += " en " + std::to_string(rows.size() - named) + " andere";
+  return text;
+}
+
 }  // namespace
 
 TImporter::TImporter(TSheetImport& result, char separator)
@@ -68,6 +101,11 @@ void TImporter::Problem(std::size_t line, std::size_t column, std::string messag
 }
 
 bool TImporter::Row(const TSheetRow& row) {
+  // A row the teacher hid is left out, and said to be.
+  if (row.hidden) {
+    if (state_ != TState::Done) hiddenRows_.push_back(row.line);
+    return state_ != TState::Done;
+  }
   switch (state_) {
     case TState::Header: Header(row); break;
     case TState::Search: Search(row); break;
@@ -80,6 +118,17 @@ bool TImporter::Row(const TSheetRow& row) {
 }
 
 void TImporter::Finish(bool complete) {
+  if (hiddenRows_.size() == 1) {
+    result_.notes.push_back({hiddenRows_.front(),
+                             {},
+                             "deze rij is verborgen en overgeslagen; maak haar zichtbaar als ze "
+                             "erbij hoort"});
+  } else if (!hiddenRows_.empty()) {
+    result_.notes.push_back({hiddenRows_.front(),
+                             {},
+                             "de verborgen rijen " + RowList(hiddenRows_) +
+                                 " zijn overgeslagen; maak ze zichtbaar als ze erbij horen"});
+  }
   if (complete && state_ == TState::Header) {
     Problem(1, 0,
             std::string(sheet_ ? "het blad is leeg; de eerste rij"
@@ -99,18 +148,22 @@ void TImporter::Finish(bool complete) {
 // looked for further down, one that has one twice ends the reading.
 void TImporter::Header(const TSheetRow& row) {
   headerLine_ = row.line;
+  header_.clear();
+  missing_.clear();
   if (row.overflow != 0) {
     Problem(row.line, row.overflow,
             "hier staat iets, ver voorbij de kolommen die een vraag gebruikt; haal het weg");
   }
+  // A column the teacher hid has no part in the quiz.
   for (const TSheetCell& cell : row.cells) {
-    header_.push_back(cell.text.size() > kShownHeaderName ? std::string() : TrimBlanks(cell.text));
+    header_.push_back(cell.hidden || cell.text.size() > kShownHeaderName ? std::string()
+                                                                         : TrimBlanks(cell.text));
   }
   bool twice = false;
   for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
     std::vector<std::size_t> places;
     for (std::size_t c = 0; c < row.cells.size(); ++c) {
-      if (ColumnNamed(row.cells[c].text) == i) places.push_back(c);
+      if (!row.cells[c].hidden && ColumnNamed(row.cells[c].text) == i) places.push_back(c);
     }
     if (places.empty()) {
       missing_.push_back(i);
@@ -125,6 +178,43 @@ void TImporter::Header(const TSheetRow& row) {
     }
   }
   state_ = !missing_.empty() ? TState::Search : twice ? TState::Done : TState::Rows;
+  if (state_ == TState::Rows) NoteColumnsLeftOut(row);
+}
+
+// The columns of the header row that the quiz does not use, and those the
+// teacher hid, named once, so that nothing is dropped without a word.
+void TImporter::NoteColumnsLeftOut(const TSheetRow& row) {
+  std::vector<std::string> unused, hidden;
+  for (std::size_t c = 0; c < row.cells.size(); ++c) {
+    const TSheetCell& cell = row.cells[c];
+    if (std::find(index_.begin(), index_.end(), c) != index_.end() || cell.text.empty()) {
+      if (cell.hidden && !cell.text.empty()) hidden.push_back(ColumnLetters(c + 1));
+      continue;
+    }
+    const std::string name = ColumnLetters(c + 1) + " (" + Printable(TrimBlanks(cell.text)) + ")";
+    (cell.hidden ? hidden : unused).push_back(cell.hidden ? ColumnLetters(c + 1) : name);
+  }
+  const auto listed = [](const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      text += (i == 0 ? "" : i + 1 == names.size() ? " en " : ", ") + names[i];
+    }
+    return text;
+  };
+  if (!unused.empty()) {
+    result_.notes.push_back({row.line,
+                             {},
+                             std::string(unused.size() > 1 ? "de kolommen " : "de kolom ") +
+                                 listed(unused) + (unused.size() > 1 ? " worden" : " wordt") +
+                                 " niet gebruikt; de quiz leest alleen " + std::string(kNeeded)});
+  }
+  if (!hidden.empty()) {
+    result_.notes.push_back(
+        {row.line,
+         {},
+         std::string(hidden.size() > 1 ? "de verborgen kolommen " : "de verborgen kolom ") +
+             listed(hidden) + (hidden.size() > 1 ? " zijn" : " is") + " overgeslagen"});
+  }
 }
 
 // A header row further down: a title row stands above it.
@@ -135,10 +225,13 @@ void TImporter::Search(const TSheetRow& row) {
                          [i](const TSheetCell& cell) { return ColumnNamed(cell.text) == i; });
   }
   if (found == kColumnNames.size()) {
-    Problem(headerLine_, 0,
-            "de kopregel staat op " + Line(row.line) + ", niet op " + Line(headerLine_) +
-                (sheet_ ? "; haal de rijen erboven weg" : "; haal de regels erboven weg"));
-    state_ = TState::Done;
+    // What stands above it (a title) is passed over, and every mistake
+    // below it is said in the same round.
+    result_.notes.push_back(
+        {headerLine_,
+         {},
+         "de kopregel is " + Line(row.line) + "; wat erboven staat, is " + "overgeslagen"});
+    Header(row);
   } else if (++searched_ == kHeaderSearch) {
     HeaderMissing();
     state_ = TState::Done;
@@ -172,7 +265,7 @@ void TImporter::Question(const TSheetRow& given) {
     // A sheet keeps no empty cells at the end of a row: they are empty text.
     padded = given;
     while (padded.cells.size() < needed) {
-      padded.cells.push_back({{}, given.line, padded.cells.size() + 1, false, {}});
+      padded.cells.push_back(EmptyCell(given.line, padded.cells.size() + 1));
     }
     padded.width = std::max(padded.width, needed);
     row = &padded;
@@ -187,6 +280,7 @@ void TImporter::Question(const TSheetRow& given) {
   // Text in a column the header does not name, past the columns kept too.
   std::size_t unnamed = 0;
   for (std::size_t c = header_.size(); c < row->cells.size() && unnamed == 0; ++c) {
+    if (row->cells[c].hidden) continue;
     if (!row->cells[c].text.empty() || !row->cells[c].refusal.empty()) unnamed = c + 1;
   }
   if (unnamed == 0) unnamed = row->overflow;
@@ -206,6 +300,19 @@ void TImporter::Question(const TSheetRow& given) {
   std::array<std::string, kColumnNames.size()> text;
   bool good = true;
   for (std::size_t i = 0; i < kColumnNames.size(); ++i) {
+    // Read as empty otherwise: its text is in the range's first cell.
+    const TSheetCell& cell = row->cells[index_[i]];
+    if (!cell.merged.empty()) {
+      if (std::find(mergedSaid_.begin(), mergedSaid_.end(), cell.merged) == mergedSaid_.end()) {
+        mergedSaid_.push_back(cell.merged);
+        Problem(cell.line, cell.column,
+                cell.merged +
+                    " zijn samengevoegd; maak het samenvoegen ongedaan en zet in elke "
+                    "cel haar eigen tekst");
+      }
+      good = false;
+      continue;
+    }
     const std::optional<std::string> bytes = Bytes(row->cells[index_[i]], i);
     good = good && bytes.has_value();
     if (bytes) text[i] = *bytes;
@@ -230,6 +337,19 @@ void TImporter::Warnings(std::size_t line, const std::array<std::string, 5>& tex
     }
     const auto column = static_cast<std::size_t>(warning.field);
     result_.warnings.push_back({line, Where(index_[column] + 1), warning.message.Text()});
+  }
+  if (!questionMarks_) return;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!HasQuestionMarkInWord(text[i])) continue;
+    if (result_.warnings.size() == kMaxWarnings) {
+      ++result_.warningsNotShown;
+      continue;
+    }
+    result_.warnings.push_back(
+        {line, Where(index_[i] + 1),
+         "hier staat \"?\" midden in een woord; zo schrijft een spreadsheet die als CSV in "
+         "Windows-1252 bewaart een teken dat die tekenset niet kent (\"H₂O\" wordt \"H?O\"); "
+         "bewaar het blad als CSV in UTF-8 of als werkmap"});
   }
 }
 

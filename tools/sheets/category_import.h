@@ -31,12 +31,18 @@ class TImporter {
 
   void Problem(std::size_t line, std::size_t column, std::string message);
 
+  // The file was saved in Windows-1252, where a spreadsheet writes "?" for
+  // each character the set lacks ("H₂O" becomes "H?O"): such a "?" inside
+  // a word is warned of.
+  void WatchQuestionMarks() { questionMarks_ = true; }
+
  private:
   enum class TState { Header, Search, Rows, Done };
 
   void Header(const TSheetRow& row);
   void Search(const TSheetRow& row);
   void HeaderMissing();
+  void NoteColumnsLeftOut(const TSheetRow& row);
   void Question(const TSheetRow& row);
   std::optional<std::string> Bytes(const TSheetCell& field, std::size_t which);
   std::optional<std::string> Key(const TSheetCell& field, const std::string& bytes);
@@ -55,6 +61,9 @@ class TImporter {
   std::vector<std::size_t> missing_;  // the columns the header row lacks
   std::size_t headerLine_ = 0;
   std::size_t searched_ = 0;
+  std::vector<std::size_t> hiddenRows_;
+  std::vector<std::string> mergedSaid_;  // each merged range, said once
+  bool questionMarks_ = false;
 };
 
 }  // namespace tools

@@ -150,7 +150,7 @@ bool TCsvReader::Next(TSheetRow& row) {
   row.overflow = 0;
   while (at_ < text_.size()) {
     row.line = line_;
-    TSheetCell field{{}, line_, 1, false, {}};
+    TSheetCell field = EmptyCell(line_, 1);
     std::size_t characters = 0;
     bool quoted = false;
     bool any = false;  // the row has begun
@@ -166,7 +166,7 @@ bool TCsvReader::Next(TSheetRow& row) {
       } else if (row.overflow == 0 && (!field.text.empty() || field.cut)) {
         row.overflow = row.width;
       }
-      field = TSheetCell{{}, line_, row.width + 1, false, {}};
+      field = EmptyCell(line_, row.width + 1);
       characters = 0;
     };
     for (; at_ < text_.size(); ++at_) {

@@ -1,5 +1,6 @@
 #include "tools/sheets/import_report.h"
 
+#include "quiz/page_carrier.h"
 #include "tools/common/text.h"
 #include "tools/sheets/category_csv.h"
 #include "tools/sheets/category_workbook.h"
@@ -12,6 +13,16 @@ std::optional<TSheetImport> ImportSheet(std::string_view bytes, const TSheetLine
                                         std::string_view tool, std::string& refusal) {
   const std::string said = tool.empty() ? std::string() : std::string(tool) + ": ";
   const bool isWorkbook = bytes.starts_with("PK\x03\x04");
+  // A quiz page is no sheet: it is said so, not read as a CSV file whose
+  // header columns are missing.
+  if (!isWorkbook && quiz::CarrierPlace(bytes)) {
+    refusal = said + std::string(file) +
+              (tool.empty() ? " is een quizpagina; kies haar onder Verder met een quizpagina\n"
+                            : " is een quizpagina, geen blad met vragen; open haar in "
+                              "kennisquiz-maken.html onder Verder met een quizpagina, of "
+                              "importeer de werkmap waaruit ze gemaakt is\n");
+    return std::nullopt;
+  }
   if (!isWorkbook && !sheet.empty()) {
     refusal = said + std::string(file) +
               " is geen werkmap (.xlsx of .ods); --blad geldt alleen voor een werkmap\n";

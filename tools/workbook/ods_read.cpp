@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "tools/common/text.h"
+#include "tools/workbook/merged_ranges.h"
 #include "tools/workbook/refusals.h"
 #include "tools/workbook/row_builder.h"
 #include "tools/workbook/sheet.h"
@@ -67,12 +68,32 @@ class TContent : public TXmlHandler {
       ++annotation_;  // a comment on the cell, not its text
       return;
     }
-    if (space == kTable && local == "table-row") {
+    if (space == kTable && local == "table-column") {
+      // A column the teacher hid ("collapse"), or a filter hides.
+      const std::size_t repeat =
+          Count(Attribute(attributes, kTable, "number-columns-repeated"), kMaxColumns + 1);
+      const bool hidden = !Attribute(attributes, kTable, "visibility").empty() &&
+                          Attribute(attributes, kTable, "visibility") != "visible";
+      for (std::size_t i = 0; i < repeat && nextColumn_ <= kMaxColumns; ++i, ++nextColumn_) {
+        if (hidden) row_.HideColumn(nextColumn_);
+      }
+    } else if (space == kTable && local == "table-row") {
       rowRepeat_ = Count(Attribute(attributes, kTable, "number-rows-repeated"), SIZE_MAX / 2);
-      row_.Begin(nextRow_);
+      const std::string_view visibility = Attribute(attributes, kTable, "visibility");
+      row_.Begin(nextRow_, !visibility.empty() && visibility != "visible");
+      merged_.Row(nextRow_);
       column_ = 1;
     } else if (space == kTable && (local == "table-cell" || local == "covered-table-cell")) {
       StartCell(attributes);
+      covered_ = local == "covered-table-cell";
+      // A cell that spans others starts a merged range.
+      const std::size_t across =
+          Count(Attribute(attributes, kTable, "number-columns-spanned"), kMaxColumns);
+      const std::size_t down =
+          Count(Attribute(attributes, kTable, "number-rows-spanned"), kMaxRepeatedRows);
+      if (!covered_ && (across > 1 || down > 1)) {
+        merged_.Add({nextRow_, column_, nextRow_ + down - 1, column_ + across - 1});
+      }
     } else if (space == kText && (local == "p" || local == "h")) {
       if (paragraphs_++ > 0) Append("\n");
       inParagraph_ = true;
@@ -141,13 +162,23 @@ class TContent : public TXmlHandler {
   // The cell's shown text, short enough for a message.
   std::string Shown() const { return text_.substr(0, 40); }
 
+  // Whether the cell shows its whole number's digits alone, with zeros
+  // before them or not.
+  bool ShowsTheInteger() const {
+    if (text_.empty() || text_.find_first_not_of("0123456789") != std::string::npos) return false;
+    const std::size_t first = std::min(text_.find_first_not_of('0'), text_.size() - 1);
+    return text_.substr(first) == value_;
+  }
+
   void EndCell() {
     std::string why;
     if (formula_) {
       why = refusal::Formula();
     } else if (type_ == "float") {
-      // What the sheet shows, in the teacher's own spreadsheet's words.
-      if (!refusal::IsPlainInteger(value_) || text_ != value_) why = refusal::Number(Shown());
+      // What the sheet shows, in the teacher's own spreadsheet's words: a
+      // whole number read as it shows, "007" where its format asks for
+      // three digits.
+      if (!refusal::IsPlainInteger(value_) || !ShowsTheInteger()) why = refusal::Number(Shown());
     } else if (type_ == "percentage") {
       why = refusal::Percentage(Shown());
     } else if (type_ == "currency") {
@@ -160,7 +191,8 @@ class TContent : public TXmlHandler {
       why = refusal::Boolean();
     }
     if (!why.empty()) text_.clear();
-    row_.Add(column_, std::move(text_), std::move(why), cellRepeat_);
+    row_.Add(column_, std::move(text_), std::move(why), cellRepeat_,
+             covered_ ? merged_.Covering(column_) : std::string());
     text_.clear();
     column_ = std::min(column_ + cellRepeat_, SIZE_MAX / 2);
   }
@@ -168,6 +200,9 @@ class TContent : public TXmlHandler {
   std::string_view sheet_;
   const TRowSink& sink_;
   bool namesOnly_;
+  std::size_t nextColumn_ = 1;  // of the table's column descriptions
+  TMergedRanges merged_;
+  bool covered_ = false;
   bool active_ = false;
   TRowBuilder row_;
   std::size_t nextRow_ = 1;

@@ -41,21 +41,29 @@ std::string_view Gathered(std::string_view text) {
   return text;
 }
 
-void TRowBuilder::Begin(std::size_t line) {
+void TRowBuilder::Begin(std::size_t line, bool hidden) {
   row_.line = line;
   row_.cells.clear();
   row_.width = 0;
   row_.overflow = 0;
+  row_.hidden = hidden;
   bytes_ = 0;
 }
 
-void TRowBuilder::Add(std::size_t column, std::string text, std::string refusal,
-                      std::size_t repeat) {
-  if (text.empty() && refusal.empty()) return;
+void TRowBuilder::HideColumn(std::size_t column) {
+  if (column == 0 || column > kMaxColumns) return;
+  if (hiddenColumns_.size() < column) hiddenColumns_.resize(column, false);
+  hiddenColumns_[column - 1] = true;
+}
+
+void TRowBuilder::Add(std::size_t column, std::string text, std::string refusal, std::size_t repeat,
+                      std::string merged) {
+  if (text.empty() && refusal.empty() && merged.empty()) return;
   TSheetCell cell;
   cell.cut = Cut(text);
   cell.text = std::move(text);
   cell.refusal = std::move(refusal);
+  cell.merged = std::move(merged);
   cell.line = row_.line;
   const std::size_t last = column + repeat - 1;
   row_.width = std::max(row_.width, last);
@@ -70,20 +78,24 @@ void TRowBuilder::Add(std::size_t column, std::string text, std::string refusal,
   if (last > kMaxColumns && row_.overflow == 0) row_.overflow = std::max(column, kMaxColumns + 1);
   for (std::size_t c = column; c <= std::min(last, kMaxColumns); ++c) {
     while (row_.cells.size() + 1 < c) {
-      row_.cells.push_back({{}, row_.line, row_.cells.size() + 1, false, {}});
+      row_.cells.push_back(EmptyCell(row_.line, row_.cells.size() + 1));
     }
     if (row_.cells.size() + 1 == c) {
       row_.cells.push_back(cell);
-      row_.cells.back().column = c;
     } else {
       row_.cells[c - 1] = cell;  // a cell named after one to its right
-      row_.cells[c - 1].column = c;
     }
+    row_.cells[c - 1].column = c;
+    row_.cells[c - 1].hidden = c <= hiddenColumns_.size() && hiddenColumns_[c - 1];
   }
 }
 
 bool TRowBuilder::End(const TRowSink& sink, std::size_t times) {
   if (row_.width == 0) return true;
+  // A hidden column's place is known in every cell before it, too.
+  for (TSheetCell& cell : row_.cells) {
+    cell.hidden = cell.column <= hiddenColumns_.size() && hiddenColumns_[cell.column - 1];
+  }
   const std::size_t first = row_.line;
   for (std::size_t i = 0; i < std::min(times, kMaxRepeatedRows); ++i) {
     sheetBytes_ += bytes_;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/workbook/sheet.h"
 
@@ -16,11 +17,15 @@ std::string_view Gathered(std::string_view text);
 // hands rows on within the sheet's cap.
 class TRowBuilder {
  public:
-  void Begin(std::size_t line);
+  // A new row; `hidden` when the teacher hid it.
+  void Begin(std::size_t line, bool hidden = false);
+  // The columns (from 1) the teacher hid, for every row from now on.
+  void HideColumn(std::size_t column);
   // A cell at `column` (from 1), `repeat` times side by side; an empty one
-  // only moves the count of columns on. Throws EWorkbookError for a row
-  // past kMaxRowBytes.
-  void Add(std::size_t column, std::string text, std::string refusal, std::size_t repeat = 1);
+  // only moves the count of columns on, unless a merged range (`merged`,
+  // "E6:E7") covers it. Throws EWorkbookError for a row past kMaxRowBytes.
+  void Add(std::size_t column, std::string text, std::string refusal, std::size_t repeat = 1,
+           std::string merged = {});
   // Hands the row to `sink` `times` times (at most kMaxRepeatedRows) when it
   // holds anything; false when the sink needs no more. Throws
   // EWorkbookError once the sheet has handed on more than kMaxSheetBytes.
@@ -29,6 +34,7 @@ class TRowBuilder {
 
  private:
   TSheetRow row_;
+  std::vector<bool> hiddenColumns_;
   std::size_t bytes_ = 0;       // this row's text
   std::size_t sheetBytes_ = 0;  // every row's handed on so far
 };

@@ -62,7 +62,7 @@ void TWorkbook::Start(std::string_view, std::string_view local,
                       const std::vector<TXmlAttribute>& attributes) {
   if (local == "workbookPr") {
     const std::string_view system = AttributeOf(attributes, "date1904");
-    from1904 = system == "1" || system == "true";
+    from1904 = IsXmlTrue(system);
   }
   if (local != "sheet") return;
   TSheetEntry sheet{std::string(AttributeOf(attributes, "name")), {}};

@@ -8,6 +8,7 @@
 
 #include "tools/common/sheet_row.h"
 #include "tools/common/text.h"
+#include "tools/workbook/merged_ranges.h"
 #include "tools/workbook/refusals.h"
 #include "tools/workbook/row_builder.h"
 #include "tools/workbook/sheet.h"
@@ -34,11 +35,48 @@ std::pair<std::size_t, std::size_t> Reference(std::string_view text) {
   return {column, row > 0 ? static_cast<std::size_t>(row) : 0};
 }
 
+// What the sheet says of itself around its cells, which a spreadsheet shows
+// and a reader of the cells alone would miss: the columns the teacher hid
+// and the cells merged (written after the rows, so read first).
+class TSheetLayout : public TXmlHandler {
+ public:
+  void Start(std::string_view, std::string_view local,
+             const std::vector<TXmlAttribute>& attributes) override {
+    if (local == "col" && IsXmlTrue(AttributeOf(attributes, "hidden"))) {
+      const long min = Number(AttributeOf(attributes, "min"));
+      const long max = Number(AttributeOf(attributes, "max"));
+      if (min > 0 && max >= min) {
+        for (long c = min; c <= std::min<long>(max, static_cast<long>(kMaxColumns)); ++c) {
+          hidden.push_back(static_cast<std::size_t>(c));
+        }
+      }
+    } else if (local == "mergeCell") {
+      const std::string_view ref = AttributeOf(attributes, "ref");
+      const std::size_t colon = ref.find(':');
+      if (colon == std::string_view::npos) return;
+      const auto [left, top] = Reference(ref.substr(0, colon));
+      const auto [right, bottom] = Reference(ref.substr(colon + 1));
+      merged.Add({top, left, bottom, right});
+    }
+  }
+  void End(std::string_view, std::string_view) override {}
+  void Text(std::string_view) override {}
+
+  std::vector<std::size_t> hidden;
+  TMergedRanges merged;
+};
+
 class TSheetReader : public TXmlHandler {
  public:
   TSheetReader(const TSharedStrings& strings, const TStyles& styles, bool from1904,
-               const TRowSink& sink)
-      : strings_(strings), styles_(styles), from1904_(from1904), sink_(sink) {}
+               const TSheetLayout& layout, const TRowSink& sink)
+      : strings_(strings),
+        styles_(styles),
+        from1904_(from1904),
+        merged_(layout.merged),
+        sink_(sink) {
+    for (std::size_t column : layout.hidden) row_.HideColumn(column);
+  }
 
   void Start(std::string_view, std::string_view local,
              const std::vector<TXmlAttribute>& attributes) override {
@@ -52,7 +90,9 @@ class TSheetReader : public TXmlHandler {
                              "; een werkmap die rijen twee keer of niet op volgorde noemt, is "
                              "beschadigd. Sla haar opnieuw op in een rekenblad");
       }
-      row_.Begin(number > 0 ? static_cast<std::size_t>(number) : row_.Line() + 1);
+      row_.Begin(number > 0 ? static_cast<std::size_t>(number) : row_.Line() + 1,
+                 IsXmlTrue(AttributeOf(attributes, "hidden")));
+      merged_.Row(row_.Line());
       column_ = 0;
       named_.clear();
     } else if (local == "c") {
@@ -71,7 +111,7 @@ class TSheetReader : public TXmlHandler {
       const long style = Number(AttributeOf(attributes, "s"));
       format_ = style >= 0 && static_cast<std::size_t>(style) < styles_.formats.size()
                     ? styles_.formats[static_cast<std::size_t>(style)]
-                    : TFormat::General;
+                    : TCellFormat{};
       formula_ = false;
       value_.clear();
       inline_.clear();
@@ -91,6 +131,10 @@ class TSheetReader : public TXmlHandler {
     } else if (local == "c") {
       EndCell();
     } else if (local == "row") {
+      // A cell a merged range covers, whether the sheet writes it or not.
+      for (std::size_t c : merged_.Covered()) {
+        if (named_.insert(c).second) row_.Add(c, {}, {}, 1, merged_.Covering(c));
+      }
       if (!row_.End(sink_)) done = true;
     } else {
       rich_.End(local);
@@ -128,32 +172,36 @@ class TSheetReader : public TXmlHandler {
       why = refusal::Date(refusal::DutchIsoDate(value_));
     } else if (!value_.empty()) {
       // What a Dutch spreadsheet shows for the number, in its format.
-      if (format_ == TFormat::Date) {
+      if (format_.kind == TFormat::Date) {
         const std::string shown = refusal::DutchDate(value_, from1904_);
         why = shown.find('-') == std::string::npos ? refusal::Time(shown) : refusal::Date(shown);
-      } else if (format_ == TFormat::Percent) {
+      } else if (format_.kind == TFormat::Percent) {
         why = refusal::Percentage(refusal::DutchPercentage(value_));
-      } else if ((format_ == TFormat::General || format_ == TFormat::Text) &&
+      } else if ((format_.kind == TFormat::General || format_.kind == TFormat::Text ||
+                  format_.digits > 0) &&
                  refusal::IsPlainInteger(value_)) {
+        // As the sheet shows it: "007" where the format asks for 3 digits.
         text = value_;
+        if (text.size() < format_.digits) text.insert(0, format_.digits - text.size(), '0');
       } else {
         why = refusal::Number(refusal::DutchNumber(value_));
       }
     }
     inline_.clear();
-    row_.Add(column_, std::move(text), std::move(why));
+    row_.Add(column_, std::move(text), std::move(why), 1, merged_.Covering(column_));
   }
 
   const TSharedStrings& strings_;
   const TStyles& styles_;
   bool from1904_;
+  TMergedRanges merged_;
   const TRowSink& sink_;
   TRowBuilder row_;
   TRichText rich_;
   std::size_t column_ = 0;
   std::unordered_set<std::size_t> named_;  // the row's cells so far
   std::string type_;
-  TFormat format_ = TFormat::General;
+  TCellFormat format_;
   bool formula_ = false;
   bool inValue_ = false;
   std::string value_;
@@ -222,8 +270,11 @@ void ReadXlsx(std::string_view bytes, std::string_view sheet, const TRowSink& si
     ParseXml(zip.Read(name), name, styles);
   }
   const std::string name = Resolve(workbook, target->second.target);
-  TSheetReader reader(strings, styles, book.from1904, sink);
-  ParseXml(zip.Read(name), name, reader);
+  const std::string part = zip.Read(name);
+  TSheetLayout layout;
+  ParseXml(part, name, layout);
+  TSheetReader reader(strings, styles, book.from1904, layout, sink);
+  ParseXml(part, name, reader);
 }
 
 }  // namespace tools::workbook::detail

@@ -39,6 +39,19 @@ TFormat BuiltInFormat(long id) {
   return TFormat::Number;
 }
 
+TCellFormat CellFormatOfCode(std::string_view code) {
+  // Zeros alone: a whole number with at least that many digits.
+  if (!code.empty() && code.find_first_not_of('0') == std::string_view::npos) {
+    return {TFormat::Number, code.size()};
+  }
+  return {FormatOfCode(code), 0};
+}
+
+TCellFormat BuiltInCellFormat(long id) {
+  if (id == 1) return {TFormat::Number, 1};  // "0"
+  return {BuiltInFormat(id), 0};
+}
+
 long Number(std::string_view text) {
   long value = 0;
   for (const char c : text) {
@@ -52,13 +65,13 @@ void TStyles::Start(std::string_view, std::string_view local,
                     const std::vector<TXmlAttribute>& attributes) {
   if (local == "numFmt") {
     custom[Number(AttributeOf(attributes, "numFmtId"))] =
-        FormatOfCode(AttributeOf(attributes, "formatCode"));
+        CellFormatOfCode(AttributeOf(attributes, "formatCode"));
   } else if (local == "cellXfs") {
     inCellFormats_ = true;
   } else if (local == "xf" && inCellFormats_) {
     const long id = Number(AttributeOf(attributes, "numFmtId"));
     const auto found = custom.find(id);
-    formats.push_back(found != custom.end() ? found->second : BuiltInFormat(std::max(id, 0L)));
+    formats.push_back(found != custom.end() ? found->second : BuiltInCellFormat(std::max(id, 0L)));
   }
 }
 

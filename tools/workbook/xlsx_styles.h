@@ -12,10 +12,20 @@ namespace tools::workbook::detail {
 
 enum class TFormat { General, Text, Date, Percent, Number };
 
+// A cell style's number format: its kind, and for a whole number shown
+// with at least so many digits ("000" shows 7 as "007"), that many.
+struct TCellFormat {
+  TFormat kind = TFormat::General;
+  std::size_t digits = 0;
+};
+
 // A number format's kind from its code: a date or time when it shows a
 // day, month, year, hour or second outside quotes and brackets.
 TFormat FormatOfCode(std::string_view code);
 TFormat BuiltInFormat(long id);
+// The format of a code or a built-in number format.
+TCellFormat CellFormatOfCode(std::string_view code);
+TCellFormat BuiltInCellFormat(long id);
 
 // A small whole number as the parts write it, or -1.
 long Number(std::string_view text);
@@ -28,8 +38,8 @@ class TStyles : public TXmlHandler {
   void End(std::string_view space, std::string_view local) override;
   void Text(std::string_view) override {}
 
-  std::map<long, TFormat> custom;
-  std::vector<TFormat> formats;
+  std::map<long, TCellFormat> custom;
+  std::vector<TCellFormat> formats;
 
  private:
   bool inCellFormats_ = false;

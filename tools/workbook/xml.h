@@ -43,4 +43,7 @@ void ParseXml(std::string_view document, std::string_view part, TXmlHandler& han
 // The value of the attribute named `local` (in any namespace), or "".
 std::string_view AttributeOf(const std::vector<TXmlAttribute>& attributes, std::string_view local);
 
+// An XML Schema boolean's "true": Excel writes "1", LibreOffice "true".
+inline bool IsXmlTrue(std::string_view value) { return value == "1" || value == "true"; }
+
 }  // namespace tools::workbook
