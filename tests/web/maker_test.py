@@ -309,18 +309,29 @@ class ChromiumMaker(MakerFlows, unittest.TestCase):
             self.assertEqual((self.scratch / "weer" / file).read_bytes(),
                              (self.scratch / "direct" / file).read_bytes(), file)
 
-    def test_a_phone_shows_the_maker_without_sideways_scrolling(self):
-        self.viewport(360, 740, mobile=True)
-        self.choose("bestand-1", pathlib.Path(FIXTURES) / "fouten.xlsx", "1")
-        self.assertEqual(self.js("""
-            const broken = [];
-            if (document.documentElement.scrollWidth > innerWidth) broken.push('sideways');
-            for (const e of document.querySelectorAll('main *')) {
-              const box = e.getBoundingClientRect();
-              if (box.width && box.right > innerWidth + 0.5) broken.push(e.id || e.tagName);
-              if (e.matches('button') && box.height < 44) broken.push(e.id + ' low');
-            }
-            return broken;"""), [])
+    def test_a_phone_or_a_tablet_shows_the_maker_for_a_finger(self):
+        """No sideways scrolling; every control at least 44 by 44 CSS px;
+        the report in the page's own font, the file named once above it."""
+        for width, height in ((360, 740), (820, 1180)):
+            with self.subTest(screen=f"{width}x{height}"):
+                self.viewport(width, height, mobile=True)
+                self.choose("bestand-1", pathlib.Path(FIXTURES) / "fouten.xlsx", "1")
+                self.assertEqual(self.js("""
+                    const broken = [];
+                    if (document.documentElement.scrollWidth > innerWidth) broken.push('sideways');
+                    for (const e of document.querySelectorAll('main *')) {
+                      const box = e.getBoundingClientRect();
+                      if (box.width && box.right > innerWidth + 0.5) broken.push(e.id || e.tagName);
+                      if (box.width && e.matches('button, input, select, .keuze label') &&
+                          (box.height < 44 || box.width < 44)) {
+                        broken.push((e.id || e.htmlFor) + ' ' + box.width + 'x' + box.height);
+                      }
+                    }
+                    return broken;"""), [])
+                self.assertEqual(self.js(
+                    "return getComputedStyle(document.getElementById('verslag-1')).fontFamily"
+                    " === getComputedStyle(document.body).fontFamily;"), True)
+                self.assertTrue(self.report("1").startswith("In fouten.xlsx:\n  rij "))
 
     def test_a_workbook_of_several_sheets_is_read_by_the_sheet_chosen(self):
         workbook = pathlib.Path(FIXTURES).parent / "workbook" / "werkmap.xlsx"
