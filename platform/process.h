@@ -14,8 +14,8 @@ bool ConsoleOfItsOwn();
 // True when a person can answer on standard input: it is a terminal.
 bool InputIsTerminal();
 
-// Makes the console read and write UTF-8 (Windows); nothing elsewhere,
-// where terminals do already.
+// Makes the console read UTF-8 and show the UTF-8 that std::cout and
+// std::cerr write (Windows); nothing elsewhere, where terminals do already.
 void UseUtf8Console();
 
 // The folder the running program lies in.

@@ -11,11 +11,6 @@ bool ConsoleOfItsOwn() {
   return ::GetConsoleProcessList(processes, 2) == 1;
 }
 
-void UseUtf8Console() {
-  ::SetConsoleOutputCP(CP_UTF8);
-  ::SetConsoleCP(CP_UTF8);
-}
-
 bool InputIsTerminal() {
   DWORD mode = 0;
   return ::GetConsoleMode(::GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;

@@ -40,8 +40,21 @@ TEST(ImportOnItsOwn, ACsvNamedAfterItsCategoryGoesStraightIn) {
   WriteFile(csv, "vraag;a;b;c;sleutel\nv;x;y;z;a\n");
   const TRun run = OnItsOwn(tools::RunQuizImportOnItsOwn, {csv}, dir.Folder(), "");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Programmeren: 1 vraag geschreven in " + dir.Folder() + "\n");
+  // What comes next in words, not in a command line.
+  EXPECT_EQ(run.out, "Programmeren: 1 vraag geschreven in " + dir.Folder() +
+                         "\n\nSpeel ze met Quiz.exe in deze map.\n");
   EXPECT_EQ(ReadFile(dir.Path("vragenpro.txt")), "v\r\n");
+
+  // What it replaced is kept, and said how to put back without one.
+  const TRun again = OnItsOwn(tools::RunQuizImportOnItsOwn, {csv}, dir.Folder(), "");
+  EXPECT_EQ(again.status, 0) << again.err;
+  const auto backups = Names(fs::path(dir.Folder()) / "reservekopie");
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(again.out, "Programmeren: 1 vraag geschreven in " + dir.Folder() +
+                           "\nde vorige versie is bewaard in " +
+                           (fs::path(dir.Folder()) / "reservekopie" / *backups.begin()).string() +
+                           "; wil je die terug, kopieer dan de bestanden daaruit naar " +
+                           dir.Folder() + "\n\nSpeel ze met Quiz.exe in deze map.\n");
 }
 
 TEST(ImportOnItsOwn, AsksForTheCategoryUntilItGetsOne) {
@@ -53,7 +66,8 @@ TEST(ImportOnItsOwn, AsksForTheCategoryUntilItGetsOne) {
   const TRun run = OnItsOwn(tools::RunQuizImportOnItsOwn, {csv}, dir.Folder(), "4\n 2 \n");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, question + "Typ een nummer van 1 tot en met 3.\n" + question +
-                         "Psychopathologie: 1 vraag geschreven in " + dir.Folder() + "\n");
+                         "Psychopathologie: 1 vraag geschreven in " + dir.Folder() +
+                         "\n\nSpeel ze met Quiz.exe in deze map.\n");
   EXPECT_EQ(ReadFile(dir.Path("vragenpsy.txt")), "v\r\n");
 
   // A window closed before an answer: nothing is written.

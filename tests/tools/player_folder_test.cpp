@@ -201,6 +201,45 @@ TEST(PlayerFolder, PutAsideOnlyWhenNoImportWorksInIt) {
   EXPECT_EQ(again.out, "");
 }
 
+// After "Meegeleverde vragen terugzetten", the teacher's own questions come
+// back: the folder put aside last, and one made since is put aside first.
+TEST(PlayerFolder, TheFolderPutAsideLastComesBackAndNothingIsLost) {
+  TInstalled installed;
+  const std::string csv = (installed.Root() / "toets.csv").string();
+  const auto import = [&](const std::string& question) {
+    WriteFile(csv, "vraag;a;b;c;sleutel\n" + question + ";x;y;z;a\n");
+    ASSERT_EQ(Tool(tools::RunQuizImport, {"biologie", csv}).status, 0);
+  };
+  const TRun none = Tool(tools::RunQuizImport, {"--eigen-map-terug"});
+  EXPECT_EQ(none.status, 0) << none.err;
+  EXPECT_EQ(none.out, "");
+  import("Eerste?");
+  const TRun first = Tool(tools::RunQuizImport, {"--eigen-map-opzij"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  import("Tweede?");
+  // Two put aside in one second are told apart by a number.
+  const TRun second = Tool(tools::RunQuizImport, {"--eigen-map-opzij"});
+  ASSERT_EQ(second.status, 0) << second.err;
+  const std::string later = second.out.substr(0, second.out.size() - 1);
+  import("Derde?");
+
+  const TRun back = Tool(tools::RunQuizImport, {"--eigen-map-terug"});
+  ASSERT_EQ(back.status, 0) << back.err;
+  EXPECT_EQ(ReadFile(installed.Player() / "vragen.txt"), "Tweede?\r\n");
+  EXPECT_FALSE(fs::exists(later));
+  const std::string now =
+      back.out.substr(std::string("de eigen vragen van nu staan in ").size(),
+                      back.out.find('\n') - std::string("de eigen vragen van nu staan in ").size());
+  EXPECT_EQ(back.out, "de eigen vragen van nu staan in " + now + "\nde " +
+                          fs::path(later).filename().string() + " staan weer in de eigen map\n" +
+                          installed.Player().string() + "\n");
+  EXPECT_EQ(ReadFile(fs::path(now) / "vragen.txt"), "Derde?\r\n");
+  // Again: the one just put aside comes back, so the step undoes itself.
+  ASSERT_EQ(Tool(tools::RunQuizImport, {"--eigen-map-terug"}).status, 0);
+  EXPECT_EQ(ReadFile(installed.Player() / "vragen.txt"), "Derde?\r\n");
+  EXPECT_EQ(tools::FolderToRead().path, installed.Player().string());
+}
+
 TEST(PlayerFolder, TwoFirstImportsAtOnceMakeOneWholeFolder) {
   for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));

@@ -14,6 +14,7 @@
 #include "tools/common/text.h"
 #include "tools/common/tool_cli.h"
 #include "tools/import/import.h"
+#include "tools/import/own_folder.h"
 #include "tools/sheets/import_report.h"
 #include "tools/sheets/sheet_lines.h"
 #include "tools/store/backup_names.h"
@@ -39,15 +40,24 @@ struct TArguments {
   bool ownFolder = false;
   bool makeOwnFolder = false;
   bool ownFolderAside = false;
+  bool ownFolderBack = false;
+  bool listCategories = false;
 };
 
 // "de vorige versie is bewaard in ...; "quiz-import --terug biologie" zet
 // haar terug".
 void TellBackup(const std::optional<store::TBackup>& backup, const TArguments& given,
-                const quiz::TCategory& category, std::string_view what, std::ostream& out) {
+                const quiz::TCategory& category, std::string_view what, std::ostream& out,
+                bool console = false) {
   if (!backup) return;
-  out << what << " is bewaard in " << Absolute(backup->folder) << "; "
-      << RestoreCommand(given.folder, category.caption) << " zet het terug\n";
+  out << what << " is bewaard in " << Absolute(backup->folder) << "; ";
+  // Someone who dropped a file has no command line to type into.
+  if (console) {
+    out << "wil je die terug, kopieer dan de bestanden daaruit naar "
+        << Absolute(PathOf(given.folder)) << "\n";
+  } else {
+    out << RestoreCommand(given.folder, category.caption) << " zet het terug\n";
+  }
 }
 
 std::size_t QuestionsIn(const quiz::TCategory& category, const fs::path& folder) {
@@ -120,74 +130,6 @@ int Restore(const TArguments& given, const quiz::TCategory& category, std::ostre
   return Finish(0, out, err, kTool);
 }
 
-// The player's folder put aside, beside it under "eigen vragen tot
-// MOMENT", so that the game plays the bundled categories again. Done under
-// the lock of whoever makes the folder and the store's own, after an import
-// stopped halfway is finished: no tool acts on the folder meanwhile, and a
-// category moves whole. Its new place is the last line said; nothing when
-// there was no folder.
-int PutOwnFolderAside(const TDefaultFolder& standard, std::ostream& out, std::ostream& err) {
-  const fs::path own = PathOf(standard.path);
-  if (!platform::NameTaken(own)) return Finish(0, out, err, kTool);
-  fs::path kept;
-  try {
-    const auto lock = LockPlayerFolder(standard, std::chrono::seconds(3));
-    if (!platform::NameTaken(own)) return Finish(0, out, err, kTool);
-    {
-      const auto store = OpenStore(standard.path, kTool, err, err);
-      if (!store) return kFailure;
-      const std::string moment = store::MomentOf(platform::LocalNow());
-      for (int n = 1; kept.empty() || platform::NameTaken(kept); ++n) {
-        kept = own.parent_path() /
-               PathOf("eigen vragen tot " + moment + (n > 1 ? " " + std::to_string(n) : ""));
-      }
-      platform::Rename(own, kept);
-      platform::SyncFolder(own.parent_path());
-    }
-    // The store's lock went with the folder.
-    platform::Remove(kept / store::kLockName);
-  } catch (const platform::ESystemError& error) {
-    err << kTool << ": de eigen map " << standard.path
-        << " kan niet opzij gezet worden: " << DutchFailure(error) << "\n";
-    return kFailure;
-  }
-  out << TextOf(kept) << "\n";
-  return Finish(0, out, err, kTool);
-}
-
-// The installed game's own folder, for its launcher and desktop actions:
-// the one rule of where it lies, and the one way to make it.
-int OwnFolder(const TArguments& given, const TDefaultFolder& standard, std::ostream& out,
-              std::ostream& err) {
-  if (!standard.player) {
-    err << kTool << ": alleen de geïnstalleerde game heeft een eigen map\n";
-    return kFailure;
-  }
-  if (standard.path.empty()) {
-    err << kTool << ": de eigen map van de speler is niet te bepalen (de thuismap is niet "
-        << "bekend)\n";
-    return kFailure;
-  }
-  if (given.ownFolderAside) return PutOwnFolderAside(standard, out, err);
-  if (given.makeOwnFolder) {
-    try {
-      MakePlayerFolder(standard);
-    } catch (const platform::ESystemError& error) {
-      err << kTool << ": de eigen map " << standard.path
-          << " kan niet gemaakt worden: " << DutchFailure(error) << "\n";
-      return kFailure;
-    }
-    std::error_code unknown;
-    if (!fs::is_directory(PathOf(standard.path), unknown)) {
-      err << kTool << ": " << standard.path << " is geen map; haal het weg of geef het een "
-          << "andere naam\n";
-      return kFailure;
-    }
-  }
-  out << standard.path << "\n";
-  return Finish(0, out, err, kTool);
-}
-
 }  // namespace
 
 std::optional<TSheetImport> ReadSheet(const std::string& file, const std::string& sheet,
@@ -246,13 +188,26 @@ int RunQuizImportIn(const std::vector<std::string>& arguments, std::ostream& out
                "Alleen de geïnstalleerde game: zet de eigen map opzij (als \"eigen vragen tot "
                "MOMENT\" ernaast), zodat de game de meegeleverde vragen weer speelt, en noem "
                "waar ze nu staat.");
+  app.add_flag("--eigen-map-terug", given.ownFolderBack,
+               "Alleen de geïnstalleerde game: zet de eigen map die het laatst opzij is gezet "
+               "terug (een eigen map die er nu is, gaat eerst opzij), en noem haar; niets als er "
+               "geen is.");
+  app.add_flag("--categorieen", given.listCategories, "Noem de categorieën, één per regel.");
   if (const auto parsed = Parse(app, arguments, out, err)) return *parsed;
+  if (given.listCategories) {
+    for (const quiz::TCategory& category : quiz::kCategories) out << category.caption << "\n";
+    return Finish(0, out, err, kTool);
+  }
   // Without --map: "bestanden" here, or the installed game's own folder.
   const TDefaultFolder standard = FolderToWrite();
   const bool ownFolder = app.count("--map") == 0 && standard.player;
   if (app.count("--map") == 0) given.folder = standard.path;
-  if (given.ownFolder || given.makeOwnFolder || given.ownFolderAside) {
-    return OwnFolder(given, standard, out, err);
+  if (given.ownFolder || given.makeOwnFolder || given.ownFolderAside || given.ownFolderBack) {
+    const TOwnFolderStep step = given.ownFolderAside  ? TOwnFolderStep::Aside
+                                : given.ownFolderBack ? TOwnFolderStep::Back
+                                : given.makeOwnFolder ? TOwnFolderStep::Make
+                                                      : TOwnFolderStep::Name;
+    return OwnFolder(step, standard, out, err);
   }
 
   if (given.folder.empty()) {
@@ -321,7 +276,7 @@ int RunQuizImportIn(const std::vector<std::string>& arguments, std::ostream& out
       << Absolute(PathOf(given.folder)) << WithWarnings(*import);
   if (ownFolder) out << "; Kennisquiz in het menu speelt ze nu";
   out << "\n";
-  TellBackup(backup, given, *category, "de vorige versie", out);
+  TellBackup(backup, given, *category, "de vorige versie", out, console);
   return Finish(0, out, err, kTool);
 }
 

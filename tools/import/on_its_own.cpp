@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/process.h"
+#include "platform/status.h"
 #include "quiz/categories.h"
 #include "tools/common/cli_dutch.h"
 #include "tools/common/text.h"
@@ -12,6 +14,25 @@
 namespace tools {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// What to do next, in words: where the game and the maker page are found
+// (the installed game's import has said the first).
+std::string NextSteps(bool installed) {
+  const bool maker = platform::StatusOf(platform::ProgramFolder() / "kennisquiz-maken.html").kind ==
+                     platform::TNodeKind::File;
+  std::string text = installed ? "" : "Speel ze met Quiz.exe in deze map.";
+  if (maker) {
+    text += installed ? "Een quizpagina voor de browser maak je met Kennisquiz - quiz maken in "
+                        "het menu Start."
+                      : " Een quizpagina voor de browser maak je met kennisquiz-maken.html in "
+                        "deze map.";
+  }
+  return text.empty() ? text : "\n" + text + "\n";
+}
+
+}  // namespace
 
 int RunQuizImportOnItsOwn(const std::vector<std::string>& files, const std::string& folder,
                           std::istream& in, std::ostream& out, std::ostream& err) {
@@ -34,7 +55,9 @@ int RunQuizImportOnItsOwn(const std::vector<std::string>& files, const std::stri
   // An empty folder: the installed game's own, made by the first import.
   std::vector<std::string> arguments{std::string(category->caption), files.front()};
   if (!folder.empty()) arguments.insert(arguments.begin(), {"--map", folder});
-  return RunQuizImportIn(arguments, out, err, true);
+  const int status = RunQuizImportIn(arguments, out, err, true);
+  if (status == 0) out << NextSteps(folder.empty());
+  return status;
 }
 
 }  // namespace tools
