@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 // The wall clock where the user is, to the second.
@@ -12,5 +14,7 @@ struct TLocalTime {
   int second = 0;
 };
 TLocalTime LocalNow();
+// The wall clock where the user is at a moment in seconds since 1970.
+TLocalTime LocalTimeAt(std::int64_t unixSeconds);
 
 }  // namespace platform

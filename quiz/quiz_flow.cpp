@@ -1,5 +1,6 @@
 #include "quiz/quiz_flow.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -70,6 +71,12 @@ void TQuiz::StartCategory(const TCategory& category) {
   }
   state_.AantalVragen = count;
   state_.Records = numbers;
+  state_.Antwoorden.assign(records.size(), 0);
+  // A category of the program's own list; one from elsewhere (a test's) has none.
+  const auto known = std::find_if(kCategories.begin(), kCategories.end(),
+                                  [&](const TCategory& c) { return c.vragen == category.vragen; });
+  state_.Categorie =
+      known == kCategories.end() ? -1 : static_cast<std::int32_t>(known - kCategories.begin());
   state_.Positie = 1;
   presented_ = 1;
 }
@@ -127,6 +134,7 @@ void TQuiz::Button1Click() {
     return;
   }
   CheckAnswer(window_, state_.JuistAntwoord, state_.GegevenAntwoord, state_.AantalGoed);
+  state_.Antwoorden[static_cast<std::size_t>(state_.Positie - 1)] = state_.GegevenAntwoord[0];
   if (!last) {
     ++state_.Positie;
     PresentQuestion(state_.Positie);

@@ -25,6 +25,11 @@ struct TQuizState {
   // The record of the category files (from 1) in each slot of the run on
   // play, in the slots' order: 1, 2, 3 ... unless the run is shuffled.
   std::vector<std::int32_t> Records;
+  // The letter the game accepted in each slot of the run; 0 while the slot
+  // is unanswered.
+  std::vector<char> Antwoorden;
+  // The category on play, from 0; -1 before any run.
+  std::int32_t Categorie = -1;
 };
 
 // The order a run presents a category's records in, given how many there

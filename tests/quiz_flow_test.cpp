@@ -13,6 +13,7 @@
 #include "category_dir.h"
 #include "fake_window.h"
 #include "quiz/io_error.h"
+#include "quiz/run_result.h"
 
 namespace quiz::test {
 namespace {
@@ -355,6 +356,29 @@ TEST_F(QuizFlow, AShuffledRunJudgesEachQuestionAsPresented) {
     EXPECT_EQ(quiz.State().Records, (std::vector<std::int32_t>{1, 2, 3}));
     quiz.Button3Click();
   }
+}
+
+// The result of a run names each record's letter and verdict, in the
+// files' order however the run was shuffled, and the score the box showed.
+TEST_F(QuizFlow, ARunsResultFollowsTheRecordsNotTheSlots) {
+  WriteCategory(dir, kCategories[1], 4, "Vraag");
+  quiz.SetOrder([](std::size_t) { return std::vector<std::size_t>{2, 0, 3, 1}; });
+  quiz.Panel2Click();
+  Answer(KeyOf(3));  // record 3, right
+  Answer("d");       // refused: the question stays
+  Answer(KeyOf(3));  // record 1 (key b), wrong
+  quiz.Button3Click();
+  EXPECT_EQ(window.messages.back(), "Jou score is 50%!");
+  const TRunResult result = RunResult(quiz.State(), {7, 9}, 1234, "Noor");
+  EXPECT_EQ(result.category, 1);
+  EXPECT_EQ(result.answers, (std::vector<TAnswerMark>{{'a', false}, {}, {'a', true}, {}}));
+  EXPECT_EQ(result.score, 50);
+  EXPECT_EQ(result.quiz, (TQuizFingerprint{7, 9}));
+  EXPECT_EQ(result.minute, 1234u);
+  EXPECT_EQ(result.name, "Noor");
+  // A new run starts with nothing answered.
+  quiz.Panel2Click();
+  EXPECT_EQ(quiz.State().Antwoorden, (std::vector<char>(4, 0)));
 }
 
 }  // namespace

@@ -57,7 +57,10 @@ def main():
         if re.search(r"<script|</main|<!--|\son[a-z]+=", form, re.I):
             sys.exit("the form's markup holds a script, an element's end or a handler")
         page = page.replace("@FORM@", form)
-    script = "".join(read(glue) for glue in given.glue) + read(given.program)
+    # A library written as a module says what it exports in a last line;
+    # in the page's one script its name is simply there.
+    script = "".join(re.sub(r"^export default \w+;\s*$", "", read(glue), flags=re.M)
+                     for glue in given.glue) + read(given.program)
     # The script sits inside <script> and the style inside <style>: neither
     # may end its element early. The tools hold the page against the same
     # rules (tools/page/page_shape.cpp), which the test command checks of

@@ -74,8 +74,12 @@ function kennisquizFit() {
   var anchorTop = anchor ? anchor.getBoundingClientRect().top : 0;
   root.classList.remove('klein');
   form.style.transform = '';
+  // A result code below the stage takes its height from it.
+  var result = document.getElementById('resultaat');
+  stage.style.height = result.hidden ? '' : 'calc(100% - ' + result.offsetHeight + 'px)';
   if (stage.clientWidth < form.offsetWidth || stage.clientHeight < form.offsetHeight ||
       kennisquizCaptionsOverflow(form)) {
+    stage.style.height = '';
     root.classList.add('klein');
     if (anchor) scrollBy(0, anchor.getBoundingClientRect().top - anchorTop);
     kennisquizKeepTheAnswerInView();
@@ -196,4 +200,78 @@ requestAnimationFrame(function() {
 // address cannot be reloaded.
 document.querySelector('#afgesloten button').addEventListener('click', function() {
   if (!Module.kennisquizBusy) Module.ccall('kennisquiz_restart', null, [], []);
+});
+// A run's result as a code the pupil hands to the teacher, with its QR code
+// and a name the pupil may add; read out once when it appears.
+function kennisquizResult(code) {
+  var region = document.getElementById('resultaat');
+  var wasHidden = region.hidden;
+  kennisquizShowCode(code);
+  region.hidden = false;
+  document.getElementById('resultaat-melding').textContent = '';
+  kennisquizFit();
+  if (wasHidden || code) {
+    requestAnimationFrame(function() {
+      document.getElementById('resultaat-melding').textContent =
+          'Je resultaatcode is ' + document.getElementById('resultaatcode').value + '.';
+    });
+  }
+}
+function kennisquizResultGone() {
+  document.getElementById('resultaat').hidden = true;
+  document.getElementById('resultaat-melding').textContent = '';
+  kennisquizFit();
+}
+function kennisquizShowCode(code) {
+  document.getElementById('resultaatcode').value = code;
+  var qr = qrcodegen.QrCode.encodeText(code, qrcodegen.QrCode.Ecc.MEDIUM);
+  var border = 4;
+  var size = qr.size + 2 * border;
+  var path = [];
+  for (var y = 0; y < qr.size; ++y) {
+    for (var x = 0; x < qr.size; ++x) {
+      if (qr.getModule(x, y)) path.push('M' + (x + border) + ',' + (y + border) + 'h1v1h-1z');
+    }
+  }
+  var ns = 'http://www.w3.org/2000/svg';
+  var svg = document.createElementNS(ns, 'svg');
+  svg.setAttribute('viewBox', '0 0 ' + size + ' ' + size);
+  svg.setAttribute('shape-rendering', 'crispEdges');
+  var background = document.createElementNS(ns, 'rect');
+  background.setAttribute('width', size);
+  background.setAttribute('height', size);
+  background.setAttribute('fill', '#fff');
+  var modules = document.createElementNS(ns, 'path');
+  modules.setAttribute('d', path.join(''));
+  modules.setAttribute('fill', '#000');
+  svg.append(background, modules);
+  document.getElementById('qr').replaceChildren(svg);
+}
+// The code follows the name as it is typed; the program may be showing a
+// box, so the name waits for it.
+document.getElementById('resultaatnaam').addEventListener('input', function kennisquizName() {
+  if (Module.kennisquizBusy) {
+    setTimeout(kennisquizName, 50);
+    return;
+  }
+  // What was read out is the code without the name: it goes, unread.
+  document.getElementById('resultaat-melding').textContent = '';
+  kennisquizShowCode(Module.ccall('kennisquiz_result_code', 'string', ['string'],
+                                  [document.getElementById('resultaatnaam').value]));
+});
+document.getElementById('kopieer').addEventListener('click', function() {
+  var field = document.getElementById('resultaatcode');
+  var said = document.getElementById('resultaat-melding');
+  function copied() { said.textContent = 'De code is gekopieerd.'; }
+  function byHand() {
+    field.focus();
+    field.select();
+    said.textContent = document.execCommand('copy') ? 'De code is gekopieerd.' :
+                                                      'Kopiëren lukte niet: de code is geselecteerd.';
+  }
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    navigator.clipboard.writeText(field.value).then(copied, byHand);
+  } else {
+    byHand();
+  }
 });

@@ -4,16 +4,21 @@
 #include <emscripten.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "form/application_title.h"
 #include "form/dispatch.h"
 #include "quiz/categories.h"
 #include "quiz/page_carrier.h"
+#include "quiz/run_result.h"
 #include "quiz/utf8.h"
 #include "web/bundled.h"
 #include "web/message_box.h"
+#include "web/text.h"
 #include "web/unit1.h"
 
 namespace {
@@ -23,6 +28,10 @@ using emscripten::val;
 std::unique_ptr<web::TForm1> form1;
 // What the page's maker chose beside the categories.
 quiz::TPageSettings settings;
+// Which quiz this page is, in a pupil's result code.
+quiz::TQuizFingerprint fingerprint = quiz::Fingerprint({}, {});
+// The run that ended last, for its code; the name is typed later.
+std::optional<quiz::TRunResult> lastRun;
 
 // Page addresses are UTF-8 once decoded; lower case follows Unicode, as
 // the browser knows it.
@@ -106,11 +115,34 @@ void StartForm() {
   root.set("hidden", val(false));
   form1 = std::make_unique<web::TForm1>(root, document["title"].as<std::string>());
   form1->Choose(settings);
+  form1->runStarted = [] { val::global("kennisquizResultGone")(); };
+  form1->runEnded = [](const quiz::TQuizState& state) {
+    lastRun = quiz::RunResult(state, fingerprint, quiz::ResultMinute(std::time(nullptr)), "");
+    val::global("kennisquizResult")(val(quiz::EncodeResult(*lastRun)));
+  };
   val::global("kennisquizFit")();
   form1->Start();
 }
 
+// The last run's code with the name the pupil typed (its first 40
+// characters, in Windows-1252 like the rest; "?" for one it lacks).
+std::string ResultCode(std::string_view name) {
+  if (!lastRun) return "";
+  std::string bytes = web::ToWindows1252(name);
+  std::replace(bytes.begin(), bytes.end(), '\x1A', '?');
+  bytes.resize(std::min(bytes.size(), quiz::kMaxResultName));
+  quiz::TRunResult result = *lastRun;
+  result.name = bytes;
+  return quiz::EncodeResult(result);
+}
+
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kennisquiz_result_code(const char* name) {
+  static std::string code;
+  code = ResultCode(name);
+  return code.c_str();
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kennisquiz_event(int control) {
   if (form1) form1->Click(control);
@@ -131,6 +163,7 @@ int main() {
     web::UnpackCategories(carried, std::string(quiz::kCategoryFolder));
     ShowWhenMade(quiz::MadeAt(quiz::CarriedProvenance(carried)));
     settings = quiz::CarriedSettings(carried);
+    fingerprint = quiz::Fingerprint(quiz::CarriedFiles(carried), settings);
   }
   document.set("title", val(PageTitle()));
   form::Started(

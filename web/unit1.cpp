@@ -100,7 +100,10 @@ void TForm1::Start() {
 
 void TForm1::Click(int control) {
   if (ended_ || control < 0 || control >= static_cast<int>(form::kControlCount)) return;
+  const bool wasInQuiz = quiz_.InQuiz();
   form::Clicked(quiz_, static_cast<TControl>(control), ErrorBox());
+  if (!wasInQuiz && quiz_.InQuiz() && runStarted) runStarted();
+  if (wasInQuiz && (!quiz_.InQuiz() || ended_) && runEnded) runEnded(quiz_.State());
   if (focusLost_ && !ended_) ContinueFocus();
   if (!ended_) val::global("kennisquizShowQuestion")();
 }

@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ class TForm1 final : public quiz::TWindowOps {
   void Start();
   // A click on a control (its TControl number), from the page.
   void Click(int control);
+
+  // Told when a category starts, and when its run ends (the score after the
+  // last question, "Ander quiz kiezen" or "Stop"), with the run.
+  std::function<void()> runStarted;
+  std::function<void(const quiz::TQuizState&)> runEnded;
 
  private:
   emscripten::val& Element(quiz::TControl control);

@@ -21,6 +21,8 @@ import sys
 import tempfile
 import time
 import unittest
+import zipfile
+from xml.etree import ElementTree
 
 from selenium.webdriver.support.ui import Select
 
@@ -61,6 +63,39 @@ def page_report(cli):
             lines.append(heading)
         lines.append("  " + rest)
     return "".join(line + "\n" for line in lines)
+
+
+def xlsx_rows(path):
+    """The first sheet's rows of an .xlsx file as texts, read with Python's
+    own zip and XML readers; an empty row stays, empty."""
+    spreadsheet = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+    with zipfile.ZipFile(path) as package:
+        names = package.namelist()
+        shared = []
+        if "xl/sharedStrings.xml" in names:
+            root = ElementTree.fromstring(package.read("xl/sharedStrings.xml"))
+            shared = ["".join(t.text or "" for t in item.iter(spreadsheet + "t"))
+                      for item in root.iter(spreadsheet + "si")]
+        sheet = ElementTree.fromstring(package.read("xl/worksheets/sheet1.xml"))
+    rows = []
+    for row in sheet.iter(spreadsheet + "row"):
+        number = int(row.get("r"))
+        while len(rows) < number - 1:
+            rows.append([])
+        cells = []
+        for cell in row.iter(spreadsheet + "c"):
+            column = ord(re.match(r"[A-Z]+", cell.get("r")).group()[-1]) - ord("A")
+            while len(cells) < column:
+                cells.append("")
+            value = cell.find(spreadsheet + "v")
+            if cell.get("t") == "s":
+                cells.append(shared[int(value.text)])
+            elif cell.get("t") == "inlineStr":
+                cells.append("".join(t.text or "" for t in cell.iter(spreadsheet + "t")))
+            else:
+                cells.append(value.text if value is not None else "")
+        rows.append(cells)
+    return rows
 
 
 class MakerFlows(page_test.PageDriver):
@@ -269,6 +304,103 @@ class MakerFlows(page_test.PageDriver):
                          "kennisquiz-leeg.html is een quizpagina; kies haar onder Verder met een "
                          "quizpagina\n")
 
+
+    def play_for_a_code(self, answers, end, name=""):
+        """Plays the first category of the open page: `answers` one by one
+        (each box closed), then `end` (None after the last question,
+        "Button3" or "Button2"); returns the code the page shows, with
+        `name` typed."""
+        self.click("Panel1")
+        self.wait(lambda: self.shown("Edit1"), "a question")
+        for answer in answers:
+            question = self.text("Label1")
+            self.answer(answer)
+            self.close_box()
+            if end or answer is not answers[-1]:
+                self.wait(lambda: self.text("Label1") != question, "the next question")
+        if end:
+            self.click(end)
+        self.close_box()  # the score
+        self.wait(lambda: self.shown("resultaat"), "the result code")
+        code = self.js("return document.getElementById('resultaatcode').value;")
+        if not name:
+            return code
+        self.js("const field = document.getElementById('resultaatnaam'); field.value = args[0];"
+                "field.dispatchEvent(new Event('input'));", name)
+        self.wait(lambda: self.js("return document.getElementById('resultaatcode').value;")
+                  != code, "the code with the name")
+        return self.js("return document.getElementById('resultaatcode').value;")
+
+    def test_the_class_results_come_back_as_tables_and_a_workbook(self):
+        sheet = pathlib.Path(FIXTURES) / "toets.xlsx"
+        cli = quiz_import(self.scratch / "klas", sheet)
+        self.assertEqual(cli.returncode, 0, cli.stderr)
+        keys = (self.scratch / "klas" / "antwoordsleutel.txt").read_text().split()
+        wrong = ["a" if key != "a" else "b" for key in keys]
+        self.choose("bestand-0", sheet, "0")
+        self.js("document.getElementById('naam').value = 'Klas 2b';")
+        self.click("bewaar")
+        page = self.downloaded("Klas 2b.html")
+        # Another quiz: the same questions on a panel of another name.
+        self.js("const name = document.getElementById('naam-0'); name.value = 'Planten';"
+                "name.dispatchEvent(new Event('change'));")
+        self.js("document.getElementById('naam').value = 'Andere quiz';")
+        self.click("bewaar")
+        other = self.downloaded("Andere quiz.html")
+
+        self.open(page)
+        codes = [self.play_for_a_code(keys, None, "Sem"),
+                 self.play_for_a_code([keys[0], wrong[1]], "Button3", "Zoë")]
+        codes.append(self.play_for_a_code([wrong[0]], "Button2"))
+        self.open(other)
+        foreign = self.play_for_a_code([], "Button3")
+        changed = codes[1][:-1] + ("0" if codes[1][-1] != "0" else "1")
+
+        self.leave()
+        self.browser.open(pathlib.Path(MAKER).resolve().as_uri())
+        self.wait(lambda: self.js("return document.documentElement.dataset.klaar || null;"),
+                  "the maker to start again")
+        self.choose("pagina", page, "openen")
+        pasted = "\n".join([codes[0], "Zoë;" + codes[1], codes[2].lower(), foreign,
+                            codes[0][:-6], changed, codes[0]])
+        self.js("const area = document.getElementById('codes'); area.value = args[0];"
+                "area.dispatchEvent(new Event('input'));", pasted)
+        self.assertEqual(self.settled(lambda: self.report("resultaten"), "x", 1),
+                         "3 goede codes; 4 regels zonder goede code:\n"
+                         "regel 4: van een andere quiz\n"
+                         "regel 5: niet compleet: er ontbreken tekens\n"
+                         "regel 6: verkeerd overgenomen: een teken klopt niet\n"
+                         "regel 7: dezelfde code als regel 1.\n")
+        tables = self.js("""return [...document.querySelectorAll('#tabellen table')].map(t =>
+            [...t.rows].map(r => [...r.cells].map(c => c.getAttribute('aria-label') ||
+                                                       c.textContent)));""")
+        pupils, questions = tables
+        self.assertEqual(pupils[0], ["Naam", "Categorie", "Score", "Moment", "Vraag 1", "Vraag 2",
+                                     "Vraag 3", "Vraag 4", "Vraag 5"])
+        self.assertEqual([row[:3] for row in pupils[1:]],
+                         [["Sem", "Biologie", "100%"], ["Zoë", "Biologie", "50%"],
+                          ["(geen naam)", "Biologie", "0%"]])
+        for row in pupils[1:]:
+            self.assertRegex(row[3], r"^\d{4}-\d\d-\d\d \d\d:\d\d$")
+        self.assertEqual([row[4:] for row in pupils[1:]],
+                         [[key + ", goed" for key in keys],
+                          [keys[0] + ", goed", wrong[1] + ", fout"] + ["niet beantwoord"] * 3,
+                          [wrong[0] + ", fout"] + ["niet beantwoord"] * 4])
+        self.assertEqual([row[:2] + row[3:] for row in questions[1:3]],
+                         [["Biologie", "1", "2 van 3 (67%)", wrong[0]],
+                          ["Biologie", "2", "1 van 2 (50%)", wrong[1]]])
+        self.assertEqual(questions[1][2],
+                         (self.scratch / "klas" / "vragen.txt").read_bytes()
+                         .decode("cp1252").splitlines()[0])
+        # Both tables in a workbook, each name and score in cells of their own.
+        self.click("bewaar-resultaten")
+        workbook = self.downloaded("Klas 2b - resultaten.xlsx")
+        rows = xlsx_rows(workbook)
+        self.assertEqual(rows[0][:4], ["Naam", "Categorie", "Score (%)", "Moment"])
+        self.assertEqual([row[:3] for row in rows[1:4]],
+                         [["Sem", "Biologie", "100"], ["Zoë", "Biologie", "50"],
+                          ["", "Biologie", "0"]])
+        self.assertEqual(rows[5][:2], ["Categorie", "Vraag"])
 
 class ChromiumMaker(MakerFlows, unittest.TestCase):
     ENGINE = engines.Chromium

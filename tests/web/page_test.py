@@ -353,6 +353,65 @@ class PageFlows(PageDriver):
         self.wait(lambda: self.shown("afgesloten"), "the end")
         self.assertFalse(self.box_open())
 
+    def result_code(self):
+        return self.js("return document.querySelector('[aria-label=\"Resultaatcode\"]').value;")
+
+    def test_a_run_ends_in_a_result_code_with_a_name_a_qr_code_and_a_copy(self):
+        page = self.three_questions()
+        self.open(page)
+        self.assertFalse(self.shown("resultaat"))
+        self.click("Panel1")
+        self.answer("b")
+        self.assertEqual(self.close_box(), "Dat is juist!")
+        self.answer("c")
+        self.assertEqual(self.close_box(), "Dit is helaas niet juist! Antwoord a is juist!")
+        self.assertFalse(self.shown("resultaat"), "a code before the run ended")
+        self.click("Button3")
+        self.assertEqual(self.close_box(), "Jou score is 50%!")
+        self.wait(lambda: self.shown("resultaat"), "the result code")
+        code = self.result_code()
+        # Groups of four of Crockford's base 32: 3 questions, no name.
+        self.assertRegex(code, r"^[4-7][0-9A-HJKMNP-TV-Z]{3}(-[0-9A-HJKMNP-TV-Z]{4}){4}"
+                               r"-[0-9A-HJKMNP-TV-Z]{1,4}$")
+        self.assertEqual(self.settled(lambda: self.text("resultaat-melding"),
+                                      f"Je resultaatcode is {code}."),
+                         f"Je resultaatcode is {code}.")
+        # The form keeps its design size, whole above the code.
+        form = self.js("return document.getElementById('kennisquiz')"
+                       ".getBoundingClientRect().toJSON();")
+        region = self.js("return document.getElementById('resultaat')"
+                         ".getBoundingClientRect().toJSON();")
+        self.assertEqual((form["width"], form["height"]), (FORM_WIDTH, FORM_HEIGHT))
+        self.assertLessEqual(form["bottom"], region["top"])
+        self.assertFalse(self.js("return document.documentElement.classList.contains('klein');"))
+        # The QR code is drawn in the page: a square of modules.
+        self.assertTrue(self.js("const path = document.querySelector('#qr svg path');"
+                                "return !!path && path.getAttribute('d').length > 100;"))
+        # A name makes the code longer, and the name goes in it; a name
+        # emptied again gives the code without one.
+        self.click("resultaatnaam")
+        self.keys("Zoë 2B")
+        self.wait(lambda: len(self.result_code()) > len(code) + 10, "the code with the name")
+        named = self.result_code()
+        # Six characters of Windows-1252, eight bits each.
+        self.assertEqual(len(named.replace("-", "")), len(code.replace("-", "")) + 9)
+        self.js("const name = document.getElementById('resultaatnaam'); name.value = '';"
+                "name.dispatchEvent(new Event('input'));")
+        self.assertEqual(self.settled(self.result_code, code), code)
+        self.click("kopieer")
+        self.assertIn(self.settled(lambda: self.text("resultaat-melding"), "De code is gekopieerd."),
+                      ("De code is gekopieerd.", "Kopiëren lukte niet: de code is geselecteerd."))
+        self.assertEqual(self.wcag_violations(), [], "the result code")
+        # A new run: no code of the last one while it goes on; Stop after it
+        # shows the new run's code on the closed screen.
+        self.click("Panel1")
+        self.wait(lambda: not self.shown("resultaat"), "the code to go")
+        self.click("Button2")
+        self.assertEqual(self.boxes_until(lambda: self.shown("afgesloten"), "the end"),
+                         ["Jou score is 0%"])
+        self.wait(lambda: self.shown("resultaat"), "the code after Stop")
+        self.assertNotEqual(self.result_code(), code)
+
     def test_accents_are_shown_as_their_windows_1252_bytes_mean(self):
         # Every byte above 0x7F as the desktop shows it: the page's decoder
         # keeps the whole byte.

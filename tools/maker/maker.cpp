@@ -6,6 +6,7 @@
 #include "quiz/load_category.h"
 #include "quiz/page_carrier.h"
 #include "quiz/text_reader.h"
+#include "quiz/utf8.h"
 #include "tools/common/cli_dutch.h"
 #include "tools/common/text.h"
 #include "tools/maker/page_settings.h"
@@ -236,6 +237,29 @@ std::optional<std::string> TMaker::Workbook(std::size_t category) const {
   } catch (const workbook::EWorkbookError&) {
     return std::nullopt;
   }
+}
+
+std::optional<TQuizForResults> TMaker::ForResults(std::string_view gamePage) const {
+  const TMadePage made = Page(gamePage, "", TPurpose::Save);
+  if (!made.page) return std::nullopt;
+  const std::string_view carried = quiz::CarrierText(*made.page);
+  TQuizForResults quiz;
+  quiz.fingerprint = quiz::Fingerprint(quiz::CarriedFiles(carried), quiz::CarriedSettings(carried));
+  const quiz::TPageSettings& settings = choices_->Settings();
+  for (std::size_t i = 0; i < kCategoryCount; ++i) {
+    quiz.names[i] =
+        settings.names[i].empty() ? std::string(quiz::kCategories[i].caption) : settings.names[i];
+    if (!choices_->Included()[i]) continue;
+    try {
+      for (const quiz::TAllevragen& record :
+           quiz::LoadCategory(quiz::kCategories[i], fs::path(folder_).generic_string())) {
+        quiz.questions[i].push_back(quiz::Windows1252ToUtf8(record.Vraag));
+      }
+    } catch (const quiz::EInOutError&) {
+      return std::nullopt;
+    }
+  }
+  return quiz;
 }
 
 }  // namespace tools::maker

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "quiz/categories.h"
+#include "tools/maker/class_results.h"
 
 // The teacher's page that makes a quiz page: what it does with a chosen
 // sheet, a chosen page and the button that saves, over a folder of the
@@ -74,6 +75,10 @@ class TMaker {
   // The category as a workbook (.xlsx) to edit in a spreadsheet, as
   // quiz-export writes it; nothing when it cannot be loaded.
   std::optional<std::string> Workbook(std::size_t category) const;
+
+  // The quiz whose results the teacher reads: the page the maker makes now
+  // from `gamePage`, and its questions; nothing while no page can be made.
+  std::optional<TQuizForResults> ForResults(std::string_view gamePage) const;
 
   // Where the category's questions came from: a file's name, or
   // "meegeleverd", and the quiz page they came by, if any.

@@ -108,9 +108,11 @@ function makerReady() {
   makerSections();
   document.getElementById('laden').textContent = '';
   document.getElementById('laden').hidden = true;
-  document.querySelectorAll('input, button').forEach(function(control) {
+  document.querySelectorAll('input, button, textarea').forEach(function(control) {
     control.disabled = false;
   });
+  // Until there is a result to save.
+  document.getElementById('bewaar-resultaten').disabled = true;
   makerSources();
   makerChosen.forEach(function(unused, i) {
     var input = document.getElementById('bestand-' + i);
@@ -254,7 +256,35 @@ function makerReady() {
       }
       makerSources();
       page.value = '';
+      // Codes pasted before are read again, against the quiz now held.
+      if (document.getElementById('codes').value) makerResults();
     });
+  });
+  var codes = document.getElementById('codes');
+  codes.addEventListener('input', makerResults);
+  var codeFile = document.getElementById('codebestand');
+  codeFile.addEventListener('change', function() {
+    makerRead(codeFile, Module.makerLargest(), function(name, bytes) {
+      if (!bytes) {
+        makerReport('verslag-resultaten', false, name + ' kan niet gelezen worden.');
+        return;
+      }
+      var text = new TextDecoder().decode(bytes);
+      codes.value = codes.value && !/\n$/.test(codes.value) ? codes.value + '\n' + text :
+                                                              codes.value + text;
+      codeFile.value = '';
+      makerResults();
+    });
+  });
+  document.getElementById('bewaar-resultaten').addEventListener('click', function() {
+    var bytes = Module.makerResultsWorkbook(codes.value);
+    if (!bytes) return;
+    var name = Module.makerFileName(makerPageName().replace(/\.html$/, '') + ' - resultaten',
+                                    '.xlsx');
+    makerDownload(bytes,
+                  name, 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet');
+    makerReport('verslag-resultaten', true, makerResultsSaid + 'De browser zet de werkmap in ' +
+                'zijn map voor downloads als ' + name + ' (of een naam die hij ervan maakt).');
   });
   window.addEventListener('beforeunload', function(event) {
     if (!makerUnsaved) return;
@@ -263,4 +293,80 @@ function makerReady() {
   });
   document.documentElement.dataset.klaar = '1';
   performance.mark('kennisquiz-klaar');
+}
+
+// What the class did, from the codes pasted or read: a table per pupil and
+// per question, and each line that held no good code, with why.
+var makerResultsSaid = '';
+function makerResults() {
+  var table = Module.makerResults(document.getElementById('codes').value);
+  var place = document.getElementById('tabellen');
+  place.replaceChildren();
+  document.getElementById('bewaar-resultaten').disabled = !table.ready || !table.pupils.length;
+  if (!table.ready) {
+    makerResultsSaid = '';
+    makerReport('verslag-resultaten', false, 'De codes kunnen pas gelezen worden als de ' +
+                'quiz hierboven gemaakt kan worden: verbeter eerst wat daar fout is.');
+    return;
+  }
+  var good = table.pupils.length;
+  var said = good === 1 ? '1 goede code' : good + ' goede codes';
+  if (table.refused.length) {
+    said += '; ' + (table.refused.length === 1 ? '1 regel' : table.refused.length + ' regels') +
+            ' zonder goede code:\n' + table.refused.join('\n');
+  }
+  makerResultsSaid = said + '.\n';
+  makerReport('verslag-resultaten', !table.refused.length, makerResultsSaid);
+  if (!good) return;
+  var most = Math.max.apply(null, table.pupils.map(function(pupil) {
+    return pupil.answers.length;
+  }));
+  var head = ['Naam', 'Categorie', 'Score', 'Moment'];
+  for (var i = 1; i <= most; ++i) head.push('Vraag ' + i);
+  place.append(makerTable('Per leerling', head, table.pupils.map(function(pupil) {
+    return [pupil.name || '(geen naam)', pupil.category, pupil.score + '%', pupil.moment]
+        .concat(pupil.answers.map(function(answer) {
+          if (answer === '-') return {text: '-', label: 'niet beantwoord'};
+          var right = answer[1] === '+';
+          return {text: answer[0] + (right ? ' \u2713' : ' \u2717'),
+                  label: answer[0] + (right ? ', goed' : ', fout'), kind: right ? 'goed' : 'fout'};
+        }));
+  })));
+  place.append(makerTable('Per vraag', ['Categorie', 'Vraag', 'Tekst', 'Goed', 'Vaakst fout'],
+                          table.questions.map(function(question) {
+    return [question.category, String(question.number), question.text,
+            question.right + ' van ' + question.answered + ' (' + question.share + ')',
+            question.mostWrong];
+  })));
+}
+// A table with a caption, a header row and rows of texts (or of cells with
+// a text, a name read out in its place, and a kind).
+function makerTable(caption, head, rows) {
+  var box = document.createElement('div');
+  box.className = 'tabel';
+  var table = document.createElement('table');
+  table.createCaption().textContent = caption;
+  var headRow = table.createTHead().insertRow();
+  head.forEach(function(text) {
+    var cell = document.createElement('th');
+    cell.scope = 'col';
+    cell.textContent = text;
+    headRow.append(cell);
+  });
+  var body = table.createTBody();
+  rows.forEach(function(row) {
+    var line = body.insertRow();
+    row.forEach(function(value) {
+      var cell = line.insertCell();
+      if (typeof value === 'string') {
+        cell.textContent = value;
+      } else {
+        cell.textContent = value.text;
+        if (value.label) cell.setAttribute('aria-label', value.label);
+        if (value.kind) cell.className = value.kind;
+      }
+    });
+  });
+  box.append(table);
+  return box;
 }

@@ -17,6 +17,7 @@
 #include "tools/page/web_page.h"
 #include "tools/sheets/sheet_formats.h"
 #include "tools/store/backup_names.h"
+#include "tools/workbook/workbook_write.h"
 #include "web/look.h"
 
 namespace {
@@ -108,6 +109,63 @@ val Choices() {
   return result;
 }
 
+// The class's codes read against the quiz the maker holds now: per pupil
+// (each answer as "a+", "b-" or "-"), per question, and each refused line;
+// `ready` is false while no page can be made to read them against.
+val Results(const std::string& text) {
+  val table = val::object();
+  const auto quiz = maker->ForResults(GamePage());
+  table.set("ready", quiz.has_value());
+  if (!quiz) return table;
+  const tools::maker::TClassResults results = tools::maker::ReadClassResults(text, *quiz);
+  val pupils = val::array();
+  for (const tools::maker::TPupilResult& pupil : results.pupils) {
+    val row = val::object();
+    row.set("line", pupil.line);
+    row.set("name", val(pupil.name));
+    row.set("category", val(quiz->names[pupil.result.category]));
+    row.set("score", pupil.result.score);
+    row.set("moment", val(pupil.moment));
+    val answers = val::array();
+    for (const quiz::TAnswerMark& mark : pupil.result.answers) {
+      answers.call<void>(
+          "push", val(mark.letter == 0 ? std::string("-")
+                                       : std::string(1, mark.letter) + (mark.right ? "+" : "-")));
+    }
+    row.set("answers", answers);
+    pupils.call<void>("push", row);
+  }
+  val questions = val::array();
+  for (const tools::maker::TQuestionResult& question : results.questions) {
+    val row = val::object();
+    row.set("category", val(quiz->names[question.category]));
+    row.set("number", question.number);
+    row.set("text", val(question.text));
+    row.set("answered", question.answered);
+    row.set("right", question.right);
+    row.set("share", val(tools::maker::Share(question.right, question.answered)));
+    row.set("mostWrong",
+            val(question.mostWrong == 0 ? std::string("-") : std::string(1, question.mostWrong)));
+    questions.call<void>("push", row);
+  }
+  val refused = val::array();
+  for (const tools::maker::TRefusedLine& line : results.refused) {
+    refused.call<void>("push", val(line.why));
+  }
+  table.set("pupils", pupils);
+  table.set("questions", questions);
+  table.set("refused", refused);
+  return table;
+}
+
+// Both tables as one workbook (.xlsx); nothing while no page can be made.
+val ResultsWorkbook(const std::string& text) {
+  const auto quiz = maker->ForResults(GamePage());
+  if (!quiz) return val::null();
+  return HandOut(tools::workbook::WriteXlsx(
+      tools::maker::ResultsTable(tools::maker::ReadClassResults(text, *quiz), *quiz)));
+}
+
 std::string Source(std::size_t category) {
   return category < tools::maker::kCategoryCount ? maker->Source(category) : std::string();
 }
@@ -165,6 +223,8 @@ EMSCRIPTEN_BINDINGS(kennisquiz_maker) {
   emscripten::function("makerPage", &Page);
   emscripten::function("makerWorkbook", &Workbook);
   emscripten::function("makerSource", &Source);
+  emscripten::function("makerResults", &Results);
+  emscripten::function("makerResultsWorkbook", &ResultsWorkbook);
 }
 
 int main() {
