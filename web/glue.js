@@ -27,6 +27,7 @@ var Module = {
   // is acted on now, in order.
   kennisquizStarted: function() {
     Module.kennisquizReady = true;
+    kennisquizScormStart();
     if (Module.kennisquizWaiting.length) {
       Module.kennisquizEvent(Module.kennisquizWaiting.shift());
     }
@@ -275,3 +276,55 @@ document.getElementById('kopieer').addEventListener('click', function() {
     byHand();
   }
 });
+// In a learning environment's SCORM 1.2 run-time, the page reports each
+// run's score and answers. Its API object is found as the standard search
+// finds it: in a parent window, at most seven up, or else in the opener's;
+// a window of another origin is looked into no further. Elsewhere the page
+// looks for nothing and reports nothing.
+var kennisquizScorm = null;
+var kennisquizScormFinished = false;
+function kennisquizFindApi(win) {
+  for (var tries = 0; win && tries <= 7; ++tries) {
+    try {
+      if (win.API) return win.API;
+    } catch (e) {
+      return null;
+    }
+    if (!win.parent || win.parent === win) return null;
+    win = win.parent;
+  }
+  return null;
+}
+function kennisquizScormStart() {
+  var api = (window.parent !== window ? kennisquizFindApi(window.parent) : null) ||
+            (window.opener ? kennisquizFindApi(window.opener) : null);
+  if (!api || String(api.LMSInitialize('')) !== 'true') return;
+  kennisquizScorm = api;
+  addEventListener('pagehide', kennisquizScormFinish);
+}
+function kennisquizScormFinish() {
+  if (!kennisquizScorm || kennisquizScormFinished) return;
+  kennisquizScormFinished = true;
+  kennisquizScorm.LMSCommit('');
+  kennisquizScorm.LMSFinish('');
+}
+// A run has ended with `score` (the percentage the game showed) and the
+// questions answered.
+function kennisquizReport(score, questions) {
+  var api = kennisquizScorm;
+  if (!api || kennisquizScormFinished) return;
+  api.LMSSetValue('cmi.core.score.min', '0');
+  api.LMSSetValue('cmi.core.score.max', '100');
+  api.LMSSetValue('cmi.core.score.raw', String(score));
+  api.LMSSetValue('cmi.core.lesson_status', 'completed');
+  var first = Number(api.LMSGetValue('cmi.interactions._count')) || 0;
+  questions.forEach(function(question, i) {
+    var at = 'cmi.interactions.' + (first + i) + '.';
+    api.LMSSetValue(at + 'id', question.id);
+    api.LMSSetValue(at + 'type', 'choice');
+    api.LMSSetValue(at + 'student_response', question.response);
+    api.LMSSetValue(at + 'correct_responses.0.pattern', question.pattern);
+    api.LMSSetValue(at + 'result', question.right ? 'correct' : 'wrong');
+  });
+  api.LMSCommit('');
+}

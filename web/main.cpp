@@ -11,6 +11,7 @@
 #include <string>
 
 #include "form/application_title.h"
+#include "form/design.h"
 #include "form/dispatch.h"
 #include "quiz/categories.h"
 #include "quiz/page_carrier.h"
@@ -106,6 +107,27 @@ void ShowWhenMade(const std::string& moment) {
                    ended.call<val>("querySelector", val(std::string("button"))));
 }
 
+// Each answered question of a run, in the order answered, as a learning
+// environment records it: "categorie1-vraag3", the letter given, the key
+// and the verdict.
+val Interactions(const quiz::TQuizState& state) {
+  val list = val::array();
+  for (std::size_t slot = 0; slot < state.Antwoorden.size() && slot < state.Records.size();
+       ++slot) {
+    const char letter = state.Antwoorden[slot];
+    if (letter == 0) continue;
+    const std::string& key = state.Vragenlijst[static_cast<std::int32_t>(slot) + 1].Sleutel;
+    val question = val::object();
+    question.set("id", val("categorie" + std::to_string(state.Categorie + 1) + "-vraag" +
+                           std::to_string(state.Records[slot])));
+    question.set("response", val(std::string(1, letter)));
+    question.set("pattern", val(web::FromWindows1252(form::ShownText(key))));
+    question.set("right", val(key.size() == 1 && key[0] == letter));
+    list.call<void>("push", question);
+  }
+  return list;
+}
+
 // The program from its start: a new form over the page's controls, with
 // nothing of a run before it.
 void StartForm() {
@@ -119,6 +141,7 @@ void StartForm() {
   form1->runEnded = [](const quiz::TQuizState& state) {
     lastRun = quiz::RunResult(state, fingerprint, quiz::ResultMinute(std::time(nullptr)), "");
     val::global("kennisquizResult")(val(quiz::EncodeResult(*lastRun)));
+    val::global("kennisquizReport")(val(static_cast<int>(lastRun->score)), Interactions(state));
   };
   val::global("kennisquizFit")();
   form1->Start();

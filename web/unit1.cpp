@@ -104,6 +104,8 @@ void TForm1::Click(int control) {
   form::Clicked(quiz_, static_cast<TControl>(control), ErrorBox());
   if (!wasInQuiz && quiz_.InQuiz() && runStarted) runStarted();
   if (wasInQuiz && (!quiz_.InQuiz() || ended_) && runEnded) runEnded(quiz_.State());
+  // The pupil stopped: a learning environment's session ends with the game.
+  if (ended_) val::global("kennisquizScormFinish")();
   if (focusLost_ && !ended_) ContinueFocus();
   if (!ended_) val::global("kennisquizShowQuestion")();
 }

@@ -334,5 +334,31 @@ TEST(Maker, AWorkbookOfSeveralSheetsIsReadByTheSheetChosen) {
   EXPECT_TRUE(TMaker::Sheets("vraag;a;b;c;sleutel\r\n").empty());
 }
 
+// The maker reads the class's codes against the very quiz the page it
+// makes carries: the page's game takes the same fingerprint from it, with
+// categories renamed, left out or shuffled.
+TEST(Maker, ReadsResultsAgainstThePageItMakes) {
+  TMakerFolder made;
+  ChooseAll(made.maker);
+  const auto pagePrint = [&] {
+    const std::optional<std::string> page = made.maker.Page(kGamePage, "2026-12-18 09.00.00").page;
+    const std::string_view carried = quiz::CarrierText(*page);
+    return quiz::Fingerprint(quiz::CarriedFiles(carried), quiz::CarriedSettings(carried));
+  };
+  const quiz::TQuizFingerprint plain = pagePrint();
+  EXPECT_EQ(made.maker.ForResults()->fingerprint, plain);
+  EXPECT_EQ(made.maker.ForResults()->questions[0], (std::vector<std::string>{"Wat is een cel?"}));
+  ASSERT_TRUE(made.maker.Choices().Name(0, "Cellen").ok);
+  ASSERT_TRUE(made.maker.Choices().Include(2, false).ok);
+  made.maker.Choices().Shuffle(true);
+  EXPECT_EQ(made.maker.ForResults()->fingerprint, pagePrint());
+  EXPECT_NE(made.maker.ForResults()->fingerprint.quiz, plain.quiz);
+  EXPECT_EQ(made.maker.ForResults()->names[0], "Cellen");
+  EXPECT_TRUE(made.maker.ForResults()->questions[2].empty());
+  // While a chosen sheet has mistakes there is no quiz to read against.
+  ASSERT_FALSE(made.maker.Choose(1, "psy.csv", kBad).ok);
+  EXPECT_FALSE(made.maker.ForResults());
+}
+
 }  // namespace
 }  // namespace quiz::test

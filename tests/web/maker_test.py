@@ -13,14 +13,18 @@ on with a saved page.
 
 FIXTURES holds toets.xlsx and fouten.xlsx, both saved by LibreOffice Calc.
 """
+import functools
+import http.server
 import pathlib
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
+import urllib.parse
 import zipfile
 from xml.etree import ElementTree
 
@@ -34,6 +38,45 @@ MAKER, QUIZ_IMPORT, FIXTURES = (
     [str(pathlib.Path(a).resolve()) for a in sys.argv[1:4]] if len(sys.argv) >= 4 else
     (None, None, None))
 BIOLOGIE = ("vragen.txt", "antwoorden.txt", "antwoordsleutel.txt")
+BUNDLED = pathlib.Path(__file__).resolve().parents[2] / "bestanden"
+SCORM_AGAIN = (pathlib.Path(__file__).resolve().parent / "node_modules" / "scorm-again" / "dist" /
+               "scorm12.js")
+# A learning environment's page: scorm-again's SCORM 1.2 run-time as the
+# window's API, the quiz in a frame beside it, and what the run-time
+# receives, in order.
+SCORM_HOST = """<!DOCTYPE html><html lang="nl"><meta charset="utf-8"><title>Leeromgeving</title>
+<script src="scorm12.js"></script>
+<script>
+window.received = [];
+window.API = new Scorm12API({autocommit: false, logLevel: 5});
+["LMSInitialize", "LMSCommit", "LMSFinish"].forEach(function(name) {
+  API.on(name, function() { received.push([name]); });
+});
+API.on("LMSSetValue.cmi.*", function(element, value) { received.push([element, value]); });
+</script>
+<iframe id="quiz" title="Quiz" src="PAGE" width="1000" height="700"></iframe>
+</html>
+"""
+
+
+class Served:
+    """A folder served over HTTP on the loopback, as a learning environment
+    serves a package: the quiz in its frame is of the host's origin."""
+
+    def __init__(self, folder):
+        handler = functools.partial(Quiet, directory=str(folder))
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.address = f"http://127.0.0.1:{self.server.server_address[1]}/"
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class Quiet(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
 
 
 def quiz_import(folder, sheet, *options):
@@ -401,6 +444,100 @@ class MakerFlows(page_test.PageDriver):
                          [["Sem", "Biologie", "100"], ["Zoë", "Biologie", "50"],
                           ["", "Biologie", "0"]])
         self.assertEqual(rows[5][:2], ["Categorie", "Vraag"])
+
+    def test_the_scorm_package_reports_each_run_to_a_learning_environment(self):
+        self.js("document.getElementById('naam').value = 'Toets 2b';")
+        self.click("scorm")
+        package = self.downloaded("Toets 2b (SCORM).zip")
+        self.assertEqual(self.report("pagina"),
+                         "De quizpagina is gemaakt, met Biologie (22 vragen), Psychopathologie "
+                         "(21 vragen) en Programmeren (21 vragen).\nDe browser zet het pakket in "
+                         "zijn map voor downloads als Toets 2b (SCORM).zip: voeg het in de "
+                         "leeromgeving toe als SCORM-pakket. De quiz geeft daar na elke ronde de "
+                         "score en de antwoorden door.")
+        # What a learning environment reads of the manifest.
+        content = "{http://www.imsproject.org/xsd/imscp_rootv1p1p2}"
+        adlcp = "{http://www.adlnet.org/xsd/adlcp_rootv1p2}"
+        folder = self.scratch / "pakket"
+        with zipfile.ZipFile(package) as zipped:
+            self.assertEqual(sorted(zipped.namelist()), ["Toets 2b.html", "imsmanifest.xml"])
+            zipped.extractall(folder)
+        manifest = ElementTree.parse(folder / "imsmanifest.xml").getroot()
+        self.assertEqual(manifest.tag, content + "manifest")
+        self.assertEqual(manifest.find(f"{content}metadata/{content}schemaversion").text, "1.2")
+        organizations = manifest.find(content + "organizations")
+        organization = organizations.find(content + "organization")
+        self.assertEqual(organizations.get("default"), organization.get("identifier"))
+        self.assertEqual(organization.find(content + "title").text, "Toets 2b")
+        item = organization.find(content + "item")
+        resources = manifest.findall(f"{content}resources/{content}resource")
+        self.assertEqual(len(resources), 1)
+        resource = resources[0]
+        self.assertEqual(item.get("identifierref"), resource.get("identifier"))
+        self.assertEqual(resource.get(adlcp + "scormtype"), "sco")
+        self.assertEqual(urllib.parse.unquote(resource.get("href")), "Toets 2b.html")
+        self.assertEqual(resource.find(content + "file").get("href"), resource.get("href"))
+
+        # The page in a learning environment: a run of two answers and
+        # "Ander quiz kiezen", then "Stop".
+        shutil.copy(SCORM_AGAIN, folder / "scorm12.js")
+        (folder / "leeromgeving.html").write_text(
+            SCORM_HOST.replace("PAGE", resource.get("href")), encoding="utf-8")
+        served = Served(folder)
+        self.addCleanup(served.close)
+        self.browser.open(served.address + "leeromgeving.html")
+        quiz = "const quiz = document.getElementById('quiz').contentDocument;"
+        self.wait(lambda: self.js("const w = document.getElementById('quiz').contentWindow;"
+                                  "return !!w && !!w.performance && w.performance"
+                                  ".getEntriesByName('kennisquiz-klaar').length > 0;"),
+                  "the quiz in its frame")
+        self.assertEqual(self.js("return document.getElementById('quiz').contentDocument.title;"),
+                         "Toets 2b")
+
+        def frame_click(control):
+            self.js(quiz + "quiz.getElementById(args[0]).click();", control)
+
+        def frame_box():
+            self.wait(lambda: self.js(quiz + "return !!quiz.querySelector('dialog.box[open]');"),
+                      "a box in the frame")
+            text = self.js(quiz + "return quiz.querySelector('dialog.box[open] .text').textContent;")
+            self.js(quiz + "quiz.querySelector('dialog.box[open] .ok').click();")
+            self.wait(lambda: self.js(quiz + "return !quiz.querySelector('dialog.box[open]');"),
+                      "the box in the frame to close")
+            return text
+
+        keys = (BUNDLED / "antwoordsleutel.txt").read_text(encoding="cp1252").split()
+        wrong = "a" if keys[1] != "a" else "b"
+        frame_click("Panel1")
+        self.wait(lambda: self.js(quiz + "return !quiz.getElementById('Edit1').hidden;"),
+                  "a question in the frame")
+        for answer in (keys[0], wrong):
+            self.js(quiz + "quiz.getElementById('Edit1').value = args[0];", answer)
+            frame_click("Button1")
+            frame_box()
+        frame_click("Button3")
+        self.assertEqual(frame_box(), "Jou score is 50%!")
+        self.wait(lambda: ["LMSCommit"] in self.js("return received;"), "the commit")
+        self.assertEqual(self.js("return received;"), [
+            ["LMSInitialize"],
+            ["cmi.core.score.min", "0"], ["cmi.core.score.max", "100"],
+            ["cmi.core.score.raw", "50"], ["cmi.core.lesson_status", "completed"],
+            ["cmi.interactions.0.id", "categorie1-vraag1"], ["cmi.interactions.0.type", "choice"],
+            ["cmi.interactions.0.student_response", keys[0]],
+            ["cmi.interactions.0.correct_responses.0.pattern", keys[0]],
+            ["cmi.interactions.0.result", "correct"],
+            ["cmi.interactions.1.id", "categorie1-vraag2"], ["cmi.interactions.1.type", "choice"],
+            ["cmi.interactions.1.student_response", wrong],
+            ["cmi.interactions.1.correct_responses.0.pattern", keys[1]],
+            ["cmi.interactions.1.result", "wrong"],
+            ["LMSCommit"]])
+        self.assertEqual(self.js("return [API.cmi.core.score.raw, API.cmi.core.lesson_status,"
+                                 "API.cmi.interactions._count, API.LMSGetLastError()];"),
+                         ["50", "completed", 2, "0"])
+        frame_click("Button2")
+        self.assertEqual(frame_box(), "Jou score is 50%")
+        self.wait(lambda: ["LMSFinish"] in self.js("return received;"), "the end of the session")
+        self.assertEqual(self.js("return received.slice(-2);"), [["LMSCommit"], ["LMSFinish"]])
 
 class ChromiumMaker(MakerFlows, unittest.TestCase):
     ENGINE = engines.Chromium

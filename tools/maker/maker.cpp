@@ -239,12 +239,15 @@ std::optional<std::string> TMaker::Workbook(std::size_t category) const {
   }
 }
 
-std::optional<TQuizForResults> TMaker::ForResults(std::string_view gamePage) const {
-  const TMadePage made = Page(gamePage, "", TPurpose::Save);
-  if (!made.page) return std::nullopt;
-  const std::string_view carried = quiz::CarrierText(*made.page);
+std::optional<TQuizForResults> TMaker::ForResults() const {
+  for (std::size_t i = 0; i < kCategoryCount; ++i) {
+    if (!refused_[i].empty() && choices_->Included()[i]) return std::nullopt;
+  }
   TQuizForResults quiz;
-  quiz.fingerprint = quiz::Fingerprint(quiz::CarriedFiles(carried), quiz::CarriedSettings(carried));
+  // The settings as the page reads them back from its own line.
+  quiz.fingerprint =
+      quiz::Fingerprint(CarriedCategoryFiles(folder_, choices_->Included()),
+                        quiz::CarriedSettings(quiz::SettingsLine(choices_->Settings())));
   const quiz::TPageSettings& settings = choices_->Settings();
   for (std::size_t i = 0; i < kCategoryCount; ++i) {
     quiz.names[i] =

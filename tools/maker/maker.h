@@ -76,9 +76,10 @@ class TMaker {
   // quiz-export writes it; nothing when it cannot be loaded.
   std::optional<std::string> Workbook(std::size_t category) const;
 
-  // The quiz whose results the teacher reads: the page the maker makes now
-  // from `gamePage`, and its questions; nothing while no page can be made.
-  std::optional<TQuizForResults> ForResults(std::string_view gamePage) const;
+  // The quiz whose results the teacher reads: what the page the maker makes
+  // now carries, and its questions; nothing while a chosen sheet has
+  // mistakes, so that no page can be made.
+  std::optional<TQuizForResults> ForResults() const;
 
   // Where the category's questions came from: a file's name, or
   // "meegeleverd", and the quiz page they came by, if any.

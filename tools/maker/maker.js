@@ -219,6 +219,22 @@ function makerReady() {
     makerSavedNames[name] = true;
     makerReport('verslag-pagina', true, said);
   });
+  // The page as a package a learning environment imports (SCORM 1.2): the
+  // page reports each run's score and answers to it.
+  document.getElementById('scorm').addEventListener('click', function() {
+    var name = makerPageName();
+    var made = Module.makerScorm(name);
+    if (!made.package) {
+      makerReport('verslag-pagina', false, made.report);
+      return;
+    }
+    var zip = name.replace(/\.html$/, '') + ' (SCORM).zip';
+    makerDownload(made.package, zip, 'application/zip');
+    makerUnsaved = false;
+    makerReport('verslag-pagina', true, made.report + 'De browser zet het pakket in zijn map ' +
+                'voor downloads als ' + zip + ': voeg het in de leeromgeving toe als SCORM-' +
+                'pakket. De quiz geeft daar na elke ronde de score en de antwoorden door.');
+  });
   // The quiz as it stands, in a tab of its own, before it is saved: the
   // page's name after "#", which the game takes for its title there.
   document.getElementById('probeer').addEventListener('click', function() {

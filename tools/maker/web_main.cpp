@@ -14,6 +14,7 @@
 #include "tools/maker/file_name.h"
 #include "tools/maker/maker.h"
 #include "tools/maker/page_settings.h"
+#include "tools/maker/scorm_package.h"
 #include "tools/page/web_page.h"
 #include "tools/sheets/sheet_formats.h"
 #include "tools/store/backup_names.h"
@@ -87,6 +88,20 @@ val Page(bool tryOut) {
   return result;
 }
 
+// The page as a SCORM 1.2 package for a learning environment, the page in
+// it named `pageName` (its title comes from that name).
+val Scorm(const std::string& pageName) {
+  const tools::maker::TMadePage made = maker->Page(
+      GamePage(), tools::store::MomentOf(platform::LocalNow()), tools::maker::TPurpose::Save);
+  val result = val::object();
+  result.set("report", val(made.report));
+  std::string title = pageName;
+  if (title.size() > 5 && title.ends_with(".html")) title.resize(title.size() - 5);
+  result.set("package", made.page ? HandOut(tools::maker::ScormPackage(title, pageName, *made.page))
+                                  : val::null());
+  return result;
+}
+
 val Workbook(std::size_t category) {
   if (category >= tools::maker::kCategoryCount) return val::null();
   const auto bytes = maker->Workbook(category);
@@ -114,7 +129,7 @@ val Choices() {
 // `ready` is false while no page can be made to read them against.
 val Results(const std::string& text) {
   val table = val::object();
-  const auto quiz = maker->ForResults(GamePage());
+  const auto quiz = maker->ForResults();
   table.set("ready", quiz.has_value());
   if (!quiz) return table;
   const tools::maker::TClassResults results = tools::maker::ReadClassResults(text, *quiz);
@@ -160,7 +175,7 @@ val Results(const std::string& text) {
 
 // Both tables as one workbook (.xlsx); nothing while no page can be made.
 val ResultsWorkbook(const std::string& text) {
-  const auto quiz = maker->ForResults(GamePage());
+  const auto quiz = maker->ForResults();
   if (!quiz) return val::null();
   return HandOut(tools::workbook::WriteXlsx(
       tools::maker::ResultsTable(tools::maker::ReadClassResults(text, *quiz), *quiz)));
@@ -221,6 +236,7 @@ EMSCRIPTEN_BINDINGS(kennisquiz_maker) {
         return tools::maker::SavedFileName(typed, "kennisquiz", extension);
       });
   emscripten::function("makerPage", &Page);
+  emscripten::function("makerScorm", &Scorm);
   emscripten::function("makerWorkbook", &Workbook);
   emscripten::function("makerSource", &Source);
   emscripten::function("makerResults", &Results);

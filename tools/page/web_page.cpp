@@ -82,6 +82,17 @@ std::optional<TPage> PageWithCategories(std::string_view gamePage, const fs::pat
   return page;
 }
 
+std::vector<quiz::TCarriedFile> CarriedCategoryFiles(const fs::path& folder,
+                                                     const TIncluded& included) {
+  std::vector<quiz::TCarriedFile> files;
+  for (std::string_view file : CategoryFiles(included)) {
+    if (const auto bytes = CategoryFile(folder / file)) {
+      files.push_back({std::string(file), std::string(LinesTheGameReads(*bytes))});
+    }
+  }
+  return files;
+}
+
 std::optional<std::string> TooLarge(const TPage& page, std::string_view largestFile) {
   if (page.size <= kMaxPageBytes) return std::nullopt;
   const auto mib = [](std::size_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20); };

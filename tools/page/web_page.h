@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quiz/categories.h"
+#include "quiz/page_carrier.h"
 
 // The game as one web page: the page carries the category files, byte for
 // byte, in one element (quiz/page_carrier.h); the game in the page writes
@@ -48,6 +50,11 @@ std::optional<TPage> PageWithCategories(std::string_view gamePage,
                                         const std::filesystem::path& folder,
                                         std::string_view provenance = {},
                                         const TIncluded& included = AllIncluded());
+
+// The category files a page made from `folder` carries, each as the game
+// reads it: what its game sees, without making the page.
+std::vector<quiz::TCarriedFile> CarriedCategoryFiles(const std::filesystem::path& folder,
+                                                     const TIncluded& included = AllIncluded());
 
 // Why `page` is too large (over kMaxPageBytes) to be written, naming
 // `largestFile` as the teacher knows it; nothing when it is not.
