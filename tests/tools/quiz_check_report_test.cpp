@@ -10,8 +10,8 @@
 #include "category_dir.h"
 #include "tool_run.h"
 #include "tools/checks/text_width.h"
-#include "tools/quiz_check/cli.h"
 #include "tools/checks/utf8_findings.h"
+#include "tools/quiz_check/cli.h"
 #include "tools/store/category_store.h"
 #include "tools/store/journal.h"
 

@@ -7,10 +7,10 @@
 
 #include "cli_scratch.h"
 #include "quiz/page_carrier.h"
-#include "tools/page/own_page.h"
-#include "tools/page/page_shape.h"
 #include "tools/checks/category_check.h"
 #include "tools/checks/report.h"
+#include "tools/page/own_page.h"
+#include "tools/page/page_shape.h"
 
 namespace quiz::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "quiz/answer_rules.h"
-#include "tools/checks/record_warnings.h"
 #include "tools/checks/checker.h"
+#include "tools/checks/record_warnings.h"
 
 namespace quiz_check {
 

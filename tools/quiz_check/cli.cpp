@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "quiz/categories.h"
-#include "tools/common/cli_dutch.h"
-#include "tools/common/player_folder.h"
 #include "tools/checks/category_check.h"
 #include "tools/checks/report.h"
+#include "tools/common/cli_dutch.h"
+#include "tools/common/player_folder.h"
 #include "tools/store/category_store.h"
 
 namespace quiz_check {
