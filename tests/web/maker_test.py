@@ -495,6 +495,10 @@ class MakerFlows(page_test.PageDriver):
                          "Toets 2b")
 
         def frame_click(control):
+            # A click while the game still works on the last one is not
+            # taken, as on the desktop.
+            self.wait(lambda: self.js("return !document.getElementById('quiz').contentWindow"
+                                      ".Module.kennisquizBusy;"), "the game in the frame")
             self.js(quiz + "quiz.getElementById(args[0]).click();", control)
 
         def frame_box():
