@@ -205,21 +205,20 @@ document.querySelector('#afgesloten button').addEventListener('click', function(
 // A run's result as a code the pupil hands to the teacher, with its QR code
 // and a name the pupil may add; read out once when it appears.
 function kennisquizResult(code) {
-  var region = document.getElementById('resultaat');
-  var wasHidden = region.hidden;
   kennisquizShowCode(code);
-  region.hidden = false;
+  document.getElementById('resultaat').hidden = false;
   document.getElementById('resultaat-melding').textContent = '';
   kennisquizFit();
-  if (wasHidden || code) {
-    requestAnimationFrame(function() {
-      document.getElementById('resultaat-melding').textContent =
-          'Je resultaatcode is ' + document.getElementById('resultaatcode').value + '.';
-    });
-  }
+  // Set a frame later, so that the live region says it as a change.
+  requestAnimationFrame(function() {
+    document.getElementById('resultaat-melding').textContent = 'Je resultaatcode is ' + code + '.';
+  });
 }
+// A new run's code starts without a name: the box empties with the code, so
+// that it never shows a name the next code does not hold.
 function kennisquizResultGone() {
   document.getElementById('resultaat').hidden = true;
+  document.getElementById('resultaatnaam').value = '';
   document.getElementById('resultaat-melding').textContent = '';
   kennisquizFit();
 }

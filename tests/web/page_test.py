@@ -404,8 +404,12 @@ class PageFlows(PageDriver):
         self.assertEqual(self.wcag_violations(), [], "the result code")
         # A new run: no code of the last one while it goes on; Stop after it
         # shows the new run's code on the closed screen.
+        self.click("resultaatnaam")
+        self.keys("Sem")
+        self.wait(lambda: self.result_code() != code, "the code with the name")
         self.click("Panel1")
         self.wait(lambda: not self.shown("resultaat"), "the code to go")
+        self.assertEqual(self.js("return document.getElementById('resultaatnaam').value;"), "")
         self.click("Button2")
         self.assertEqual(self.boxes_until(lambda: self.shown("afgesloten"), "the end"),
                          ["Jou score is 0%"])
